@@ -1,0 +1,123 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "layout_model/colour.h"
+#include "layout_model/geometry.h"
+#include "layout_model/layout_rule.h"
+#include "layout_model/node_kind.h"
+#include "layout_model/text.h"
+
+namespace lyo {
+
+/// The properties that a node of any kind carries.
+struct NodeCommon {
+  Text name;
+  std::optional<int> tag;  ///< The editor's number. It identifies nothing, and a root has none.
+  bool visible = true;     ///< Off hides the whole subtree.
+  bool touch = false;      ///< On, the node takes the touches in its box and keeps them from what lies beneath.
+  bool cascadeColour = false;
+  bool cascadeOpacity = false;
+  Colour colour;  ///< Multiplied into what the node draws.
+  std::uint8_t opacity = 255;
+  Vec2 anchor;    ///< The point of its own box, in fractions of its size, by which the node is placed.
+  Vec2 position;  ///< Where the anchor lies, from the parent's lower-left corner.
+  Vec2 scale{1, 1};
+  Vec2 rotationSkew;  ///< Degrees clockwise. Equal values turn the node, different ones shear it.
+};
+
+/// A node of a screen's tree. Made directly, it draws nothing: a root, or a point where the logic adds content.
+///
+/// A parent shares the ownership of its children with whoever else holds them (a result slot, a track, the logic),
+/// so a node that is detached, or whose tree is dropped, lives on for as long as anything names it.
+class Node : public NodeCommon, public std::enable_shared_from_this<Node> {
+public:
+  static constexpr NodeKind nodeKind = NodeKind::Node;
+
+  Node() : Node(nodeKind) {}
+  /// Copies the properties alone; see `clone`.
+  Node(const Node& other) : NodeCommon(other), enable_shared_from_this(), rule(other.rule), kind_(other.kind_) {}
+  Node& operator=(const Node&) = delete;
+  virtual ~Node();
+
+  std::optional<LayoutRule> rule;  ///< Every node of a layout but a bare root has one.
+
+  NodeKind kind() const { return kind_; }
+  Size size() const { return rule ? rule->size : Size{}; }
+
+  Node* parent() const { return parent_; }
+  /// In the order of attachment, which is the order of drawing.
+  std::span<const std::shared_ptr<Node>> children() const { return children_; }
+
+  /// Makes `child` the last child, taking it from the parent it had. Throws if that would close a loop.
+  Node& append(std::shared_ptr<Node> child);
+  /// Takes the node from its parent and hands it over; null if it has no parent.
+  std::shared_ptr<Node> detach();
+  void removeChildren();
+  /// A deep copy of the subtree, attached to nothing.
+  std::shared_ptr<Node> clone() const;
+
+  /// The first direct child of that name, or null.
+  Node* findChild(std::string_view childName) const;
+  /// The first descendant of that name in pre-order, or null.
+  Node* find(std::string_view descendantName) const;
+
+  /// As `findChild`, but throws `LayoutError` if there is no such child or it is of another kind.
+  template <std::derived_from<Node> Kind = Node>
+  Kind& getChild(std::string_view childName) const {
+    return found(findChild(childName), "child", childName).as<Kind>();
+  }
+  /// As `find`, but throws `LayoutError` if there is no such descendant or it is of another kind.
+  template <std::derived_from<Node> Kind = Node>
+  Kind& get(std::string_view descendantName) const {
+    return found(find(descendantName), "descendant", descendantName).as<Kind>();
+  }
+
+  /// This node as the given kind. Throws `LayoutError` if it is of another. Any node passes as a `Node`.
+  template <std::derived_from<Node> Kind>
+  const Kind& as() const {
+    if constexpr (!std::same_as<Kind, Node>) {
+      static_assert(Kind::nodeKind != NodeKind::Node, "name one of the node kinds, not a base of several");
+      if (kind_ != Kind::nodeKind) throwWrongKind(Kind::nodeKind);
+    }
+    return static_cast<const Kind&>(*this);
+  }
+  template <std::derived_from<Node> Kind>
+  Kind& as() {
+    return const_cast<Kind&>(std::as_const(*this).as<Kind>());
+  }
+
+protected:
+  explicit Node(NodeKind kind) : kind_(kind) {
+    if (isCentredByDefault(kind)) anchor = {0.5, 0.5};
+    touch = takesTouchesByDefault(kind);
+  }
+
+private:
+  friend class TreeBuilder;
+
+  Node& found(Node* node, std::string_view relation, std::string_view wanted) const;
+  [[noreturn]] void throwWrongKind(NodeKind wanted) const;
+
+  Node* parent_ = nullptr;
+  std::vector<std::shared_ptr<Node>> children_;
+  NodeKind kind_;
+};
+
+/// Every kind but `Node` and `Sprite`.
+class Widget : public Node {
+public:
+  bool layoutEnabled = false;   ///< Whether the widget follows its rule when its parent changes size.
+  bool sizedByContent = false;  ///< Whether its content gives its size in place of its rule. Only labels use it.
+
+protected:
+  using Node::Node;
+};
+
+}  // namespace lyo
