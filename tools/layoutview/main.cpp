@@ -1,12 +1,112 @@
 #include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "tools/layoutview/dump.h"
 #include "tools/layoutview/module_name.h"
+#include "tools/layoutview/render.h"
+
+namespace {
+
+using namespace lyo;
+
+void complain(std::string_view message) { std::cerr << "layoutview: " << message << '\n'; }
+
+std::vector<std::string> allModules() {
+  std::vector<std::string> modules;
+  for (const std::string_view path : ModuleRegistry::paths()) modules.push_back(view::shortName(path));
+  return modules;
+}
+
+/// The `<module>|--all` of a command.
+struct Selection {
+  std::string module;
+  bool all = false;
+
+  void addTo(CLI::App& command) {
+    CLI::App* group = command.add_option_group("Layouts")->require_option(1);
+    group->add_option("module", module, "<Folder>/<Module>, or the full path res/vorpa_res/lyo/<Folder>/<Module>");
+    group->add_flag("--all", all, "Every layout, sorted by path");
+  }
+
+  std::vector<std::string> modules() const { return all ? allModules() : std::vector{view::shortName(module)}; }
+};
+
+struct RenderArguments {
+  std::string out = "preview";
+  std::optional<std::string> assets;
+  std::optional<std::string> size;
+  std::optional<int> frame;
+
+  void addTo(CLI::App& command) {
+    command.add_option("--out", out, "Write <DIR>/<Folder>/<Module>.png")->type_name("DIR")->capture_default_str();
+    command.add_option("--assets", assets, "The game's resource root; without it, pictures are stand-in boxes")
+        ->type_name("DIR");
+    command.add_option("--size", size, "Resize the root first, as on a screen of that size")->type_name("WxH");
+    command.add_option("--frame", frame, "Show this frame of the layout's animation")
+        ->type_name("N")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""));
+  }
+};
+
+/// Returns false if any asset was missing or broken.
+bool renderToFiles(const std::vector<std::string>& modules, const RenderArguments& arguments) {
+  view::RenderOptions options{.frame = arguments.frame};
+  if (arguments.size) options.size = view::parseSize(*arguments.size);
+  const auto resources = std::make_shared<platform::Resources>(arguments.assets);
+
+  std::size_t reported = 0;
+  for (const std::string& module : modules) {
+    const platform::Bitmap picture = view::render(module, resources, options);
+    while (reported < resources->problems().size()) complain(resources->problems()[reported++]);
+    const std::filesystem::path file = std::filesystem::path{arguments.out} / (module + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    picture.writePng(file);
+    std::cout << "wrote " << file.string() << '\n';
+  }
+  return reported == 0;
+}
+
+int run(int argc, char** argv) {
+  CLI::App app{"Lists, dumps and draws the game's screen layouts.", "layoutview"};
+  app.require_subcommand(1);
+  app.footer(
+      "Examples:\n"
+      "  layoutview dump common/countDownCommon\n"
+      "  layoutview render --all\n"
+      "  layoutview render bag/bag_win --assets ~/game/res --size 1280x720 --out shots");
+
+  Selection selection;
+  RenderArguments renderArguments;
+  const CLI::App* list = app.add_subcommand("list", "Print every layout as <Folder>/<Module>");
+  CLI::App* dump = app.add_subcommand("dump", "Create <module> or --all, and print each as one line of JSON");
+  CLI::App* render = app.add_subcommand("render", "Create <module> or --all, and draw each to a PNG file");
+  selection.addTo(*dump);
+  selection.addTo(*render);
+  renderArguments.addTo(*render);
+  CLI11_PARSE(app, argc, argv);
+
+  if (*list) {
+    for (const std::string& module : allModules()) std::cout << module << '\n';
+  } else if (*dump) {
+    for (const std::string& module : selection.modules()) std::cout << view::dump(module) << '\n';
+  } else if (!renderToFiles(selection.modules(), renderArguments)) {
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  std::string m = argc > 2 ? argv[2] : "";
-  if (argc > 1 && std::string{argv[1]} == "list") for (auto p : lyo::ModuleRegistry::paths()) std::cout << lyo::view::shortName(p) << '\n';
-  else if (m == "--all") for (auto p : lyo::ModuleRegistry::paths()) std::cout << lyo::view::dump(p) << '\n';
-  else std::cout << lyo::view::dump(m) << '\n';
+  try {
+    const int status = run(argc, argv);
+    if (std::cout.flush()) return status;
+    complain("cannot write to standard output");
+  } catch (const std::exception& error) {
+    complain(error.what());
+  }
+  return EXIT_FAILURE;
 }

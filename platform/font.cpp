@@ -1,0 +1,123 @@
+#include "platform/font.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include FT_ADVANCES_H
+#include FT_OUTLINE_H
+
+#include "platform/resource_file.h"
+
+namespace lyo::platform {
+namespace {
+
+/// Copies a glyph's outline, which is in font units, to a Cairo path.
+struct GlyphTracer {
+  cairo_t* cairo;
+  Vec2 origin;
+  double unit;
+
+  void trace(FT_Outline& outline) {
+    constexpr FT_Outline_Funcs steps{moveTo, lineTo, conicTo, cubicTo, 0, 0};
+    FT_Outline_Decompose(&outline, &steps, this);
+    cairo_close_path(cairo);
+  }
+
+private:
+  static const GlyphTracer& self(void* user) { return *static_cast<const GlyphTracer*>(user); }
+
+  Vec2 place(const FT_Vector* point) const {
+    return {origin.x + unit * static_cast<double>(point->x), origin.y + unit * static_cast<double>(point->y)};
+  }
+
+  int curve(Vec2 first, Vec2 second, Vec2 end) const {
+    cairo_curve_to(cairo, first.x, first.y, second.x, second.y, end.x, end.y);
+    return 0;
+  }
+
+  static int moveTo(const FT_Vector* to, void* user) {
+    const Vec2 point = self(user).place(to);
+    cairo_close_path(self(user).cairo);
+    cairo_move_to(self(user).cairo, point.x, point.y);
+    return 0;
+  }
+
+  static int lineTo(const FT_Vector* to, void* user) {
+    const Vec2 point = self(user).place(to);
+    cairo_line_to(self(user).cairo, point.x, point.y);
+    return 0;
+  }
+
+  static int conicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
+    const Vec2 middle = self(user).place(control);
+    const auto towardsMiddle = [middle](Vec2 from) {
+      return Vec2{(from.x + 2 * middle.x) / 3, (from.y + 2 * middle.y) / 3};
+    };
+    Vec2 start;
+    cairo_get_current_point(self(user).cairo, &start.x, &start.y);
+    const Vec2 end = self(user).place(to);
+    return self(user).curve(towardsMiddle(start), towardsMiddle(end), end);
+  }
+
+  static int cubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* user) {
+    const GlyphTracer& tracer = self(user);
+    return tracer.curve(tracer.place(first), tracer.place(second), tracer.place(to));
+  }
+};
+
+}  // namespace
+
+Font::Font(std::string file, int faceIndex) : file_(std::move(file)) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) throw std::bad_alloc{};
+  library_.reset(library);
+
+  FT_Face face = nullptr;
+  FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file_.data()), std::ssize(file_), faceIndex, &face);
+  face_.reset(face);
+  if (!face || !FT_IS_SCALABLE(face) || !face->charmap || face->units_per_EM == 0) {
+    throw ResourceError{"truncated or malformed font"};
+  }
+}
+
+std::unique_ptr<Font> Font::systemDefault() {
+  const Handle<FcConfig, FcConfigDestroy> config{FcInitLoadConfigAndFonts()};
+  const Handle<FcPattern, FcPatternDestroy> wanted{
+      FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei,sans\\-serif:lang=zh-cn:scalable=true"))};
+  FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
+  FcDefaultSubstitute(wanted.get());
+  FcResult result{};
+  const Handle<FcPattern, FcPatternDestroy> match{FcFontMatch(config.get(), wanted.get(), &result)};
+
+  FcChar8* path = nullptr;
+  int faceIndex = 0;
+  if (match && FcPatternGetString(match.get(), FC_FILE, 0, &path) == FcResultMatch) {
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &faceIndex);
+    auto font = std::make_unique<Font>(readFile(reinterpret_cast<const char*>(path)), faceIndex);
+    if (FT_Get_Char_Index(font->face_.get(), U'中') != 0) return font;
+  }
+  throw std::runtime_error{"no Chinese font is installed (on Debian: apt install fonts-wqy-microhei)"};
+}
+
+void Font::verifyGlyphs() const {
+  for (FT_UInt glyph = 0; glyph < face_->num_glyphs; ++glyph) {
+    if (FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE) != 0) throw ResourceError{"the font has broken glyphs"};
+  }
+}
+
+double Font::advance(char32_t character, int fontSize) const {
+  FT_Fixed advance = 0;
+  FT_Get_Advance(face_.get(), FT_Get_Char_Index(face_.get(), character), FT_LOAD_NO_SCALE, &advance);
+  return static_cast<double>(advance) * unit(fontSize);
+}
+
+double Font::baselineDrop(int fontSize) const { return (face_->ascender + face_->descender) * unit(fontSize) / 2; }
+
+void Font::trace(cairo_t* cairo, std::u32string_view line, int fontSize, Vec2 baselineStart) const {
+  GlyphTracer tracer{cairo, baselineStart, unit(fontSize)};
+  for (const char32_t character : line) {
+    if (FT_Load_Char(face_.get(), character, FT_LOAD_NO_SCALE) == 0) tracer.trace(face_->glyph->outline);
+    tracer.origin.x += advance(character, fontSize);
+  }
+}
+
+}  // namespace lyo::platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cairo.h>
+#include <ft2build.h>
+
+#include <string>
+#include <string_view>
+#include FT_FREETYPE_H
+
+#include "layout_model/geometry.h"
+#include "platform/handle.h"
+
+namespace lyo::platform {
+
+/// A scalable font. Its glyphs are drawn as unhinted outlines, so text takes any transform and keeps its measure.
+class Font {
+public:
+  /// Throws `ResourceError` unless `file` holds a scalable font.
+  explicit Font(std::string file, int faceIndex = 0);
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  /// The Chinese font that Fontconfig offers. Throws `std::runtime_error` if the machine has none.
+  static std::unique_ptr<Font> systemDefault();
+
+  /// Throws `ResourceError` if any glyph is unreadable.
+  void verifyGlyphs() const;
+
+  double advance(char32_t character, int fontSize) const;
+  /// How far the baseline lies below the middle of a line.
+  double baselineDrop(int fontSize) const;
+  /// Adds the outlines of one line of text to the current path, with y upwards.
+  void trace(cairo_t* cairo, std::u32string_view line, int fontSize, Vec2 baselineStart) const;
+
+private:
+  double unit(int fontSize) const { return 1.0 * fontSize / face_->units_per_EM; }
+
+  std::string file_;  // The face reads from it for as long as it lives.
+  Handle<FT_LibraryRec_, FT_Done_FreeType> library_;
+  Handle<FT_FaceRec, FT_Done_Face> face_;
+};
+
+}  // namespace lyo::platform

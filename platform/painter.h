@@ -1,0 +1,13 @@
+#pragma once
+
+#include "layout_model/node.h"
+#include "platform/bitmap.h"
+#include "platform/resources.h"
+
+namespace lyo::platform {
+
+/// Draws a tree over what `target` holds. `viewOrigin` is the point, in the coordinates of the root's parent, that
+/// lands on the target's lower-left corner. A picture that `resources` lacks is drawn as a stand-in.
+void paint(Node& root, Resources& resources, Bitmap& target, Vec2 viewOrigin = {});
+
+}  // namespace lyo::platform

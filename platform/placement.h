@@ -1,0 +1,42 @@
+// Where nodes are. Drawing and touch both ask here, and nothing is cached, so both always see the tree as it now is.
+#pragma once
+
+#include <vector>
+
+#include "layout_model/visit.h"
+#include "platform/affine.h"
+#include "platform/resources.h"
+#include "platform/text_block.h"
+
+namespace lyo::platform {
+
+/// A label's text, broken into lines as it is drawn.
+TextBlock textOf(const Label& label, Resources& resources);
+
+/// A label sized by content and a digit label are as large as their present text; any other node has its rule's size.
+Size sizeOf(const Node& node, Resources& resources);
+
+/// A node with its present size and the map from its own coordinates to those of some view of the tree.
+struct Placed {
+  Node* node = nullptr;
+  Size size;
+  Affine toView;
+
+  Box box() const { return Box::of(size); }
+  /// False for a node that is hidden or scaled to nothing; it is neither drawn nor touched, nor is anything below it.
+  bool shown() const { return node->visible && toView.invertible(); }
+  bool clips() const;
+};
+
+/// A node on its own, seen from its parent's coordinates.
+Placed place(Node& node, Resources& resources);
+
+/// The shown children in drawing order. A list lines its items up and a pager shows one page, whatever their own
+/// positions; a scroll area moves its children with the inner area.
+std::vector<Placed> placeChildren(const Placed& parent, Resources& resources);
+
+/// How far the content can be scrolled: 0 if all of it is in view.
+double scrollRange(const List& list, Resources& resources);
+double scrollRange(const ScrollArea& area);
+
+}  // namespace lyo::platform

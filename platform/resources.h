@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "layout_model/client.h"
+#include "layout_model/texture.h"
+#include "platform/bitmap.h"
+#include "platform/font.h"
+#include "platform/sheet_file.h"
+
+namespace lyo::platform {
+
+/// The sheets, images and fonts under one resource root, each read once. One that is missing or broken is noted in
+/// `problems`, once, and from then on is simply absent.
+class Resources final : public SheetCache {
+public:
+  /// Without a root nothing is read and nothing is a problem: there are no pictures, and one font serves for all.
+  explicit Resources(std::optional<std::filesystem::path> root = {}) : root_(std::move(root)) {}
+
+  void load(std::string_view sheetPath) override;
+
+  /// Null if there is no such picture. A frame is found whichever loaded sheet brought it.
+  const Bitmap* picture(const Texture& texture);
+  /// The default font if `file` is empty or cannot be had.
+  const Font& font(std::string_view file);
+
+  /// Each is a path, a colon and a reason.
+  const std::vector<std::string>& problems() const { return problems_; }
+
+private:
+  template <class Value>
+  using ByPath = std::map<std::string, Value, std::less<>>;
+
+  struct PackedFrame {
+    SheetFrame frame;
+    std::string texturePath;
+  };
+
+  template <class Value, class Read>
+  const Value* readOnce(ByPath<std::unique_ptr<Value>>& cache, std::string_view path, Read read);
+  const Bitmap* image(std::string_view path);
+  const Bitmap* frame(std::string_view name);
+  void report(std::string_view path, std::string_view reason);
+
+  std::optional<std::filesystem::path> root_;
+  ByPath<std::unique_ptr<SheetFile>> sheets_;
+  ByPath<PackedFrame> packedFrames_;
+  ByPath<std::unique_ptr<Bitmap>> frames_;
+  ByPath<std::unique_ptr<Bitmap>> images_;
+  ByPath<std::unique_ptr<Font>> fonts_;
+  std::unique_ptr<Font> defaultFont_;
+  std::set<std::string, std::less<>> reportedPaths_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace lyo::platform

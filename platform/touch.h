@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/placement.h"
+
+namespace lyo::platform {
+
+/// The top-most node that takes a touch at `point`, given in the coordinates of the root's parent; null if the touch
+/// passes through to what lies beneath the tree.
+Node* nodeAt(Node& root, Vec2 point, Resources& resources);
+
+/// One finger on a tree, from coming down to lifting. It holds a button pressed and toggles a check box; once it has
+/// moved far enough to be a drag, it scrolls the nearest list or scroll area that runs its way, or turns a pager.
+class Touch {
+public:
+  /// The finger comes down. `resources` must outlive the touch; the nodes need not.
+  Touch(const std::shared_ptr<Node>& root, Vec2 point, Resources& resources);
+  Touch(const Touch&) = delete;
+  Touch& operator=(const Touch&) = delete;
+  /// A touch that ends without `lift` is cancelled.
+  ~Touch() { finish(); }
+
+  void moveTo(Vec2 point);
+  /// Returns the node that was tapped: null after a drag, off the node, or on a disabled one.
+  std::shared_ptr<Node> lift();
+
+private:
+  struct Held {
+    std::shared_ptr<Node> node;
+    Affine fromView;
+  };
+
+  Vec2 travelIn(const Held& held) const;
+  bool isTap() const;
+  void startDrag();
+  void finish();
+
+  Resources& resources_;
+  std::vector<Held> chain_;  // The node that took the touch, then its ancestors. Empty once the touch is over.
+  Vec2 start_;
+  Vec2 point_;
+  const Held* dragged_ = nullptr;
+  double scrolledAtStart_ = 0;
+};
+
+}  // namespace lyo::platform

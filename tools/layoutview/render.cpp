@@ -1,0 +1,48 @@
+#include "tools/layoutview/render.h"
+
+#include <charconv>
+
+#include "platform/player.h"
+#include "platform/relative_layout.h"
+#include "platform/snapshot.h"
+#include "tools/layoutview/module_name.h"
+#include "tools/layoutview/sample_client.h"
+
+namespace lyo::view {
+namespace {
+
+constexpr Size designCanvas{1136, 640};
+constexpr int largestSide = 4096;
+
+std::optional<int> parseSide(std::string_view text) {
+  int side = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+  if (error != std::errc{} || end != text.data() + text.size() || side < 1 || side > largestSide) return std::nullopt;
+  return side;
+}
+
+}  // namespace
+
+platform::Bitmap render(std::string_view module, const std::shared_ptr<platform::Resources>& resources,
+                        const RenderOptions& options) {
+  const LayoutResult result = ModuleRegistry{sampleClient(resources)}.load(fullPath(module)).create({});
+  Node& root = *result.root;
+  const bool fullScreen = root.size().width >= designCanvas.width && root.size().height >= designCanvas.height;
+  if (options.size) platform::resize(root, *options.size);
+  if (options.frame) platform::Player{result.animation}.show(*options.frame);
+  const platform::Box view = fullScreen ? platform::Box::of(root.size()) : platform::extentOf(root, *resources);
+  return platform::snapshot(root, *resources, view);
+}
+
+Size parseSize(std::string_view text) {
+  const std::size_t cross = text.find('x');
+  const auto width = parseSide(text.substr(0, cross));
+  const auto height = cross == text.npos ? std::nullopt : parseSide(text.substr(cross + 1));
+  if (!width || !height) {
+    throw std::invalid_argument{"\"" + std::string{text} + "\" is no size: write WxH, each from 1 to " +
+                                std::to_string(largestSide)};
+  }
+  return {1.0 * *width, 1.0 * *height};
+}
+
+}  // namespace lyo::view

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "layout_model/geometry.h"
+#include "platform/bitmap.h"
+#include "platform/resources.h"
+
+namespace lyo::view {
+
+struct RenderOptions {
+  std::optional<Size> size{};  ///< The root is resized to this first.
+  std::optional<int> frame{};  ///< Of the animation. Without it the tree is drawn as created.
+};
+
+/// Creates a module and draws it: a full-screen layout as a screen would show it, a smaller one with all that hangs
+/// over its root.
+platform::Bitmap render(std::string_view module, const std::shared_ptr<platform::Resources>& resources,
+                        const RenderOptions& options = {});
+
+/// Reads "1280x720". Throws `std::invalid_argument` if it is malformed or no picture could be that size.
+Size parseSize(std::string_view text);
+
+}  // namespace lyo::view
