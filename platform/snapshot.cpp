@@ -11,8 +11,11 @@ constexpr Colour ground{156, 159, 164};
 
 bool countsTowardsExtent(const Node& node) {
   if (!isContainer(node.kind())) return true;
+  const ContainerBackground& background = static_cast<const Container&>(node).background;
+  if (background.texture) return true;
+  const bool coloured = background.colourMode == ColourMode::solid && background.opacity > 0;
   const bool carriesCellSize = node.parent() && !node.parent()->rule;
-  return carriesCellSize || static_cast<const Container&>(node).background.texture;
+  return carriesCellSize || (coloured && !coversScreen(node));
 }
 
 Box extentOf(const Placed& placed, Resources& resources) {
@@ -24,6 +27,8 @@ Box extentOf(const Placed& placed, Resources& resources) {
 }
 
 }  // namespace
+
+bool coversScreen(const Node& node) { return node.size().width >= 1136 && node.size().height >= 640; }
 
 Box extentOf(Node& root, Resources& resources) { return extentOf(place(root, resources), resources); }
 

@@ -7,7 +7,10 @@
 
 namespace lyo::platform {
 
-/// The box around a tree's root, the panel of a bare root, and every picture and text that the tree shows. Touch
+/// Whether a node is at least as large as the 1136 × 640 canvas that full-screen layouts are designed on.
+bool coversScreen(const Node& node);
+
+/// The box around a tree's root, the panel of a bare root, and everything that the tree draws. Touch
 /// catchers and dimmers, which may be far larger than the popup that they guard, do not count.
 Box extentOf(Node& root, Resources& resources);
 

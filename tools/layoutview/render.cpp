@@ -11,7 +11,6 @@
 namespace lyo::view {
 namespace {
 
-constexpr Size designCanvas{1136, 640};
 constexpr int largestSide = 4096;
 
 std::optional<int> parseSide(std::string_view text) {
@@ -27,7 +26,7 @@ platform::Bitmap render(std::string_view module, const std::shared_ptr<platform:
                         const RenderOptions& options) {
   const LayoutResult result = ModuleRegistry{sampleClient(resources)}.load(fullPath(module)).create({});
   Node& root = *result.root;
-  const bool fullScreen = root.size().width >= designCanvas.width && root.size().height >= designCanvas.height;
+  const bool fullScreen = platform::coversScreen(root);
   if (options.size) platform::resize(root, *options.size);
   if (options.frame) platform::Player{result.animation}.show(*options.frame);
   const platform::Box view = fullScreen ? platform::Box::of(root.size()) : platform::extentOf(root, *resources);

@@ -1,0 +1,30 @@
+# Sourced by ./run, ./check and .ci/run. All that it prints goes to standard error.
+
+project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+build_packages=(g++ cmake ninja-build pkgconf libcairo2-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev
+  libpugixml-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
+
+# Installs those of the given Debian packages that are missing.
+install_missing() {
+  if ! command -v dpkg-query >/dev/null; then
+    echo "This is not a Debian system; assuming that these are installed: $*"
+    return
+  fi
+  local package missing=() as_root=()
+  for package in "$@"; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  echo "Installing ${missing[*]}"
+  ((EUID == 0)) || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+} >&2
+
+# build PRESET FOLDER [TARGET]: configures the preset, whose build folder is FOLDER, if need be, and builds it.
+build() (
+  cd "$project_root"
+  [[ -f $2/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
+  cmake --build --preset "$1" --target "${3:-all}"
+) >&2

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# What a user of layoutview meets: its output, its errors and its exit status.
+set -uo pipefail
+layoutview=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" || exit
+strip=common/countDownCommon
+
+fail() {
+  echo "FAILED: $*"
+  cat out err
+  exit 1
+}
+
+# succeeds TEXT ARGS...: exits with 0, prints TEXT, and says nothing on standard error.
+succeeds() {
+  "$layoutview" "${@:2}" >out 2>err && grep -qF -- "$1" out && [[ ! -s err ]] || fail "${@:2}"
+}
+
+# complains TEXT ARGS...: exits with an error, not by a signal, and says TEXT exactly once on standard error.
+complains() {
+  "$layoutview" "${@:2}" >"${stdout:-out}" 2>err
+  (($? > 0 && $? < 128)) && [[ $(grep -cF -- "$1" err) == 1 ]] || fail "${@:2}"
+}
+
+# The width and height in a PNG file's header.
+size_of() { od -An -tu4 --endian=big -j16 -N8 "$1" | xargs; }
+
+succeeds $strip list
+succeeds "{\"module\":\"$strip\",\"nodes\":[{\"name\":\"Layer\"" dump res/vorpa_res/lyo/$strip
+succeeds '"text":"#191"' dump common/scroll_menu_item
+succeeds "$strip" dump --all
+cut -d'"' -f4 out | cmp -s - <("$layoutview" list | LC_ALL=C sort) || fail "dump --all is one sorted line per module"
+
+succeeds "wrote preview/$strip.png" render $strip
+succeeds "wrote shots/$strip.png" render $strip --out shots --size 800x600
+[[ $(size_of shots/$strip.png) == "800 600" ]] || fail "--size sets the picture's size"
+succeeds wrote render clothes/Layer11
+succeeds wrote render clothes/Layer11 --out shots --frame 10
+! cmp -s {preview,shots}/clothes/Layer11.png || fail "--frame changes the picture"
+
+complains common/absent dump common/absent
+complains ../escape render ../escape
+complains --all dump
+complains --all dump $strip --all
+complains --frame render $strip --frame -1
+for size in 0x10 10 x 10x-1 10x10x10 99999x10 99999999999999999999x1; do
+  complains "\"$size\"" render $strip --size $size
+done
+stdout=/dev/full complains "standard output" list
+
+mkdir -p blocked/$strip.png empty
+complains blocked/$strip.png render $strip --out blocked
+complains vorpa_res/ui/common_/0.plist render $strip --assets empty --out partial
+[[ -s partial/$strip.png ]] || fail "a picture is written in spite of missing assets"

@@ -1,0 +1,123 @@
+// What is true of all layouts. A new layout is covered as soon as its file exists.
+#include <set>
+
+#include "platform/relative_layout.h"
+#include "tests/support.h"
+#include "tests/textures_of.h"
+#include "tools/layoutview/dump.h"
+#include "tools/layoutview/render.h"
+
+namespace lyo {
+namespace {
+
+template <class Check>
+void forEachModule(Check check) {
+  ASSERT_FALSE(ModuleRegistry::paths().empty());
+  for (const std::string_view path : ModuleRegistry::paths()) {
+    SCOPED_TRACE(path);
+    check(path);
+  }
+}
+
+TEST(EveryLayout, HasOneOfTheTwoRootForms) {
+  forEachModule([](std::string_view path) {
+    const auto root = create(path).root;
+    EXPECT_FALSE(root->tag || root->parent() || root->cascadeColour || root->cascadeOpacity);
+    ASSERT_FALSE(root->children().empty());
+    if (root->name == "Layer") {
+      EXPECT_EQ(root->rule, (LayoutRule{{}, root->size()}));
+      EXPECT_GT(root->size().width * root->size().height, 0);
+    } else {
+      EXPECT_EQ(root->name, "Node");
+      EXPECT_FALSE(root->rule);
+      EXPECT_EQ(root->children().size(), 1u);
+      EXPECT_GT(root->children().front()->as<Panel>().size().width, 0);
+    }
+  });
+}
+
+TEST(EveryLayout, GivesEachInnerNodeATagARuleAndANameUnlikeItsAncestors) {
+  forEachModule([](std::string_view path) {
+    forEachNode(*create(path).root, [](const Node& node) {
+      if (!node.parent()) return;
+      EXPECT_THAT(node.tag, testing::Optional(testing::AllOf(testing::Ge(2), testing::Le(19292)))) << node.name;
+      EXPECT_TRUE(node.rule && node.cascadeColour && node.cascadeOpacity) << node.name;
+      const auto* widget = dynamic_cast<const Widget*>(&node);
+      EXPECT_TRUE(!widget || widget->layoutEnabled) << node.name;
+      for (const Node* above = node.parent(); above; above = above->parent()) EXPECT_NE(above->name, node.name);
+    });
+  });
+}
+
+TEST(EveryLayout, LoadsOneSheetForEachFrameInTheOrderOfUse) {
+  forEachModule([](std::string_view path) {
+    const auto sheets = std::make_shared<view::SheetLog>();
+    std::vector<Texture> frames = texturesOf(create(path, sheets));
+    std::erase_if(frames, [](const Texture& texture) { return texture.source != TextureSource::frame; });
+    ASSERT_EQ(sheets->loads.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      const std::string folder = sheets->loads[i].substr(0, sheets->loads[i].rfind("0.plist"));
+      const bool borrowed = frames[i].path == picture::blueArrow.path() && folder == "vorpa_res/ui/common_/";
+      EXPECT_TRUE(borrowed || frames[i].path.view().starts_with(folder)) << frames[i].path << " after " << folder;
+    }
+  });
+}
+
+TEST(EveryLayout, SharesNothingBetweenCallsButTheExtensionTable) {
+  const Client client = view::sampleClient(std::make_shared<view::SheetLog>());
+  const CallBackProvider neverCalled = [](auto&&...) -> Handler { throw std::logic_error{"asked for a handler"}; };
+  forEachModule([&](std::string_view path) {
+    const LayoutModule module = ModuleRegistry{client}.load(path);
+    const LayoutResult first = module.create({});
+    const LayoutResult second = module.create(neverCalled);
+    EXPECT_TRUE(first.extension == client.VykExtend && second.extension == client.VykExtend);
+
+    std::set<const Node*> ofSecond;
+    forEachNode(*second.root, [&](const Node& node) { ofSecond.insert(&node); });
+    forEachNode(*first.root, [&](const Node& node) { EXPECT_FALSE(ofSecond.contains(&node)); });
+    for (const Track& track : second.animation.tracks) EXPECT_TRUE(ofSecond.contains(track.node.get()));
+  });
+}
+
+TEST(EveryLayout, IfSlottedKeepsTheLastNodeOfEachName) {
+  forEachModule([](std::string_view path) {
+    const LayoutResult result = create(path);
+    if (result.slots.empty()) return;
+    std::map<std::string, const Node*> lastOfName;
+    forEachNode(*result.root, [&](const Node& node) { lastOfName[node.name.string()] = &node; });
+    EXPECT_EQ(result.slots.all().size(), lastOfName.size());
+    for (const auto& [name, node] : lastOfName) EXPECT_EQ(&result.slots.get(name), node) << name;
+  });
+}
+
+TEST(EveryLayout, ComesBackToItsDesignAfterAResize) {
+  forEachModule([](std::string_view path) {
+    const auto root = create(path).root;
+    const auto boxes = [&] {
+      std::vector<double> numbers;
+      forEachNode(*root, [&](const Node& node) {
+        numbers.insert(numbers.end(), {node.position.x, node.position.y, node.size().width, node.size().height});
+      });
+      return numbers;
+    };
+    const Size design = root->size();
+    const std::vector<double> designed = boxes();
+    platform::resize(*root, {design.width * 1.3, design.height * 1.1});
+    platform::resize(*root, design);
+    EXPECT_THAT(boxes(), testing::Pointwise(testing::DoubleNear(0.001), designed));
+  });
+}
+
+TEST(EveryLayout, DumpsAndDraws) {
+  const auto resources = std::make_shared<platform::Resources>();
+  forEachModule([&](std::string_view path) {
+    EXPECT_NO_THROW(view::dump(path).dump());  // Throws on a text that is not UTF-8.
+    const platform::Bitmap picture = view::render(path, resources);
+    const Size design = create(path).root->size();
+    EXPECT_GE(picture.width(), std::max(design.width, 2.0));
+    EXPECT_GE(picture.height(), std::max(design.height, 2.0));
+  });
+}
+
+}  // namespace
+}  // namespace lyo

@@ -1,0 +1,81 @@
+#include "platform/relative_layout.h"
+
+#include "tests/support.h"
+
+namespace lyo::platform {
+namespace {
+
+void expectBox(const Node& node, std::array<double, 4> leftBottomWidthHeight) {
+  const auto [width, height] = node.size();
+  EXPECT_THAT(
+      (std::array{node.position.x - node.anchor.x * width, node.position.y - node.anchor.y * height, width, height}),
+      testing::Pointwise(testing::DoubleNear(1e-6), leftBottomWidthHeight))
+      << node.name;
+}
+
+TEST(RelativeLayout, ScreensAdaptToAnotherShape) {
+  const struct {
+    const char* module;
+    const char* node;
+    std::array<double, 4> box;
+  } cases[] = {
+      {"common/BasicWindow", "Panel_1", {0, 0, 1400, 800}},
+      {"CommonWin/CommonWin", "Panel_1", {0, 0, 1136, 640}},
+      {"common/countDownCommon", "panel_vs", {600, 750, 200, 50}},
+      {"common/countDownCommon", "bg2_2_0", {23, -5, 154, 55}},
+      {"common/ShowEffectWin", "mainpanel", {0, 0, 1400, 800}},
+      {"create_role/create_role", "Panel_roll_bg", {0, 0, 1400, 800}},
+      {"create_role/create_role", "Panel_2", {550, 0, 300, 800}},
+      {"create_role/create_role", "panel_hero2", {0, 0, 300, 800}},
+      {"create_role/create_role", "Panel_3", {1050, 0, 350, 800}},
+      {"create_role/create_role", "Panel_1", {0, 0, 300, 800}},
+      {"create_role/create_role_roll", "Image_rolling", {0, 0, 2300, 800}},
+      {"circleShowWin/circleShowWin", "Image_1", {1080, 0, 320, 800}},
+      {"circleShowWin/circleShowWin", "Image_2", {1088, 286.5, 312, 387}},
+      {"functionalPreview/previewOpenTips", "Panel_main", {0, 1.3158, 1400, 800}},
+  };
+  for (const auto& [module, node, box] : cases) {
+    SCOPED_TRACE(module);
+    const auto root = create(module).root;
+    resize(*root, {1400, 800});
+    expectBox(root->get(node), box);
+  }
+}
+
+constexpr auto small(Name name) { return panel(name).size(20, 10).at(30, 40); }
+constexpr auto edges = sizedRoot(100, 100).holds(
+    small("start").pinLeft().pinBottom(), small("end").pinRight().pinTop(), small("both").pinAll(),
+    small("stretched").stretch(), small("optedOut").followXY(),
+    scrollArea("area").size(100, 100).innerSize(100, 200).followSize().holds(small("section").pinTop()));
+
+TEST(RelativeLayout, EdgesAndStretchKeepMargins) {
+  const auto root = create<edges>().root;
+  root->get<Panel>("optedOut").layoutEnabled = false;
+  resize(*root, {200, 140});
+  expectBox(root->get("start"), {30, 40, 20, 10});
+  expectBox(root->get("end"), {130, 80, 20, 10});
+  expectBox(root->get("both"), {80, 60, 20, 10});
+  expectBox(root->get("stretched"), {30, 40, 120, 50});
+  expectBox(root->get("optedOut"), {30, 40, 20, 10});
+
+  resize(*root, {10, 10});
+  EXPECT_EQ(root->get("stretched").size(), Size{});
+}
+
+TEST(RelativeLayout, AScrollAreasChildrenFollowTheInnerAreaAlone) {
+  const auto root = create<edges>().root;
+  resize(*root, {100, 150});
+  expectBox(root->get("section"), {30, 40, 20, 10});
+  resizeInnerArea(root->get<ScrollArea>("area"), {100, 300});
+  expectBox(root->get("section"), {30, 140, 20, 10});
+}
+
+TEST(RelativeLayout, AVerseLineHangsFromItsFramesTopEvenAfterAHeightOfZero) {
+  const auto root = create("circleShowWin/circleShowWin").root;
+  resize(root->get("Panel_ShiJu_1"), {31, 0});
+  resize(root->get("Panel_ShiJu_1"), {31, 51});
+  expectBox(root->get("Image_ShiJu_1"), {0, -100, 31, 151});
+}
+
+}  // namespace
+}  // namespace lyo::platform

@@ -1,0 +1,106 @@
+#include "platform/painter.h"
+#include "platform/placement.h"
+#include "platform/typing.h"
+#include "platform/utf8.h"
+#include "tests/asset_folder.h"
+#include "tests/support.h"
+
+namespace lyo::platform {
+namespace {
+
+// In the default font a Chinese character is as wide as the font size.
+constexpr auto texts = sizedRoot(100, 100).holds(
+    label("free", "国", 20).at(50, 50).hidden(), label("boxed", "国", 20).area(100, 100).at(50, 50).hidden(),
+    button("titled").size(100, 100).at(50, 50).hidden().title("国", 20, {255, 0, 0}),
+    textInput("input", "", 20, {255, 0, 0}).size(100, 100).at(50, 50).hidden().placeholder("国国国").maxLength(3));
+
+struct TextTest : testing::Test {
+  /// The box around the pixels that `node` alone draws in exactly `colour`, or in any colour if that is `clear`.
+  Box inkOf(Node& node, Pixel colour = clear) {
+    node.visible = true;
+    Bitmap bitmap{100, 100};
+    paint(node, resources, bitmap);
+    Box ink;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        const Pixel pixel = pixelAt(bitmap, x, y);
+        if (colour == clear ? pixel != clear : pixel == colour)
+          ink = ink.unitedWith({x + 0.0, y + 0.0, x + 1.0, y + 1.0});
+      }
+    }
+    return ink;
+  }
+
+  static void expectCentredOn(const Box& ink, Vec2 centre) {
+    EXPECT_NEAR((ink.left + ink.right) / 2, centre.x, 2.5);
+    EXPECT_NEAR((ink.bottom + ink.top) / 2, centre.y, 2.5);
+  }
+
+  Resources resources;
+  std::shared_ptr<Node> root = create<texts>().root;
+  Label& free = root->get<Label>("free");
+  Label& boxed = root->get<Label>("boxed");
+  TextInput& input = root->get<TextInput>("input");
+};
+
+TEST_F(TextTest, ALabelSizedByContentFollowsItsTextAndNeverWraps) {
+  const std::pair<const char*, Size> cases[] = {{"", {}}, {"国国国国国国", {120, 23}}, {"国\n\n国国", {40, 69}}};
+  for (const auto& [text, size] : cases) {
+    free.text = text;
+    EXPECT_EQ(sizeOf(free, resources), size) << text;
+  }
+  free.text = "国国国";
+  expectCentredOn(inkOf(free), {50, 50});
+}
+
+TEST_F(TextTest, AFixedAreaWrapsBetweenAnyTwoCharacters) {
+  boxed.text = "国国国国国国";
+  EXPECT_EQ(textOf(boxed, resources).size(), (Size{100, 46}));
+  EXPECT_EQ(sizeOf(boxed, resources), (Size{100, 100}));
+  boxed.rule->size.width = 0;
+  EXPECT_EQ(textOf(boxed, resources).size(), (Size{20, 6 * 23})) << "one character a line";
+}
+
+TEST_F(TextTest, AlignmentPlacesTheTextInItsArea) {
+  expectCentredOn(inkOf(boxed), {10, 88.5});
+  boxed.alignX = AlignX::right;
+  boxed.alignY = AlignY::centre;
+  expectCentredOn(inkOf(boxed), {90, 50});
+  expectCentredOn(inkOf(root->get("titled"), red), {50, 50});
+}
+
+TEST_F(TextTest, OutlineAndShadowLieAroundAndBehindTheText) {
+  const Box plain = inkOf(free);
+  free.outline = Outline{.colour = {255, 0, 0}, .width = 3};
+  EXPECT_NEAR(inkOf(free, red).width(), plain.width() + 6, 2);
+  EXPECT_FALSE(inkOf(free, white).empty());
+  free.shadow = Shadow{.colour = {0, 0, 255}, .offsetX = 30, .offsetY = -30};
+  expectCentredOn(inkOf(free, blue), {80, 20});
+}
+
+TEST_F(TextTest, AnInputShowsItsPlaceholderUntilSomethingIsTyped) {
+  EXPECT_GT(inkOf(input).width(), 50);
+  typeInto(input, "国");
+  expectCentredOn(inkOf(input, red), {10, 88.5});
+}
+
+TEST_F(TextTest, AnInputsLimitCountsCharactersAndOnlyWhileItIsOn) {
+  typeInto(input, "a名");
+  typeInto(input, "字太长");
+  EXPECT_EQ(input.text, "a名字");
+  input.maxLengthOn = false;
+  typeInto(input, "太长");
+  EXPECT_EQ(input.text, "a名字太长");
+}
+
+TEST(Utf8, EachInvalidByteBecomesOneReplacementCharacter) {
+  const std::pair<std::string_view, std::u32string> cases[] = {{"aé国😀", U"aé国😀"},
+                                                               {"\xE5\x9B", U"\uFFFD\uFFFD"},
+                                                               {"\xE5z\xFF", U"\uFFFDz\uFFFD"},
+                                                               {"\xC0\xAF", U"\uFFFD\uFFFD"},
+                                                               {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}};
+  for (const auto& [bytes, characters] : cases) EXPECT_EQ(decodeUtf8(bytes), characters);
+}
+
+}  // namespace
+}  // namespace lyo::platform

@@ -1,0 +1,173 @@
+#include "platform/touch.h"
+
+#include "tests/support.h"
+
+namespace lyo::platform {
+namespace {
+
+struct TouchTest : testing::Test {
+  std::string nameAt(double x, double y) {
+    const Node* node = nodeAt(*root, {x, y}, resources);
+    return node ? node->name.string() : "nothing";
+  }
+
+  std::shared_ptr<Node> drag(Vec2 from, Vec2 to) {
+    Touch touch{root, from, resources};
+    touch.moveTo(to);
+    return touch.lift();
+  }
+
+  /// Gives a list or a pager cells named "row0", "row1" and so on.
+  void addCells(Node& parent, int count);
+
+  Resources resources;
+  std::shared_ptr<Node> root;
+};
+
+// Like some real cells, its panel stands far from its bare root.
+constexpr auto cell = bareRoot().holds(panel("row").size(60, 40).at(6, 209).touch());
+
+void TouchTest::addCells(Node& parent, int count) {
+  for (int i = 0; i < count; ++i) parent.append(create<cell>().root).get("row").name = "row" + std::to_string(i);
+}
+
+constexpr auto box(Name name) { return panel(name).size(20, 20).touch(); }
+constexpr auto targets =
+    sizedRoot(400, 100).holds(box("under"), box("over").at(10, 0).opacity(0), panel("glass").size(400, 100),
+                              panel("open").size(10, 10).at(100, 0).holds(box("overhang")),
+                              panel("clipper").size(10, 10).at(150, 0).clip().holds(box("clipped")),
+                              panel("unseen").at(200, 0).hidden().holds(box("inUnseen")),
+                              box("turned").at(300, 50).scale(2, 1).rotate(90), box("flat").at(350, 0).scale(0));
+
+TEST_F(TouchTest, GoesToTheTopmostShownNodeThatTakesTouches) {
+  root = create<targets>().root;
+  const struct {
+    double x, y;
+    const char* node;
+  } cases[] = {{5, 5, "under"},      {15, 5, "over"},      {50, 50, "nothing"}, {115, 15, "overhang"},
+               {155, 5, "clipped"},  {165, 15, "nothing"}, {205, 5, "nothing"}, {310, 15, "turned"},
+               {310, 55, "nothing"}, {350, 0, "nothing"}};
+  for (const auto& [x, y, node] : cases) EXPECT_EQ(nameAt(x, y), node) << x << ", " << y;
+}
+
+constexpr auto controls = sizedRoot(200, 100).holds(
+    button("ok").size(40, 40).at(20, 20), checkBox("auto", picture::checkBox, picture::tick).size(40, 40).at(120, 20));
+
+TEST_F(TouchTest, AButtonIsPressedWhileTheFingerIsOnIt) {
+  root = create<controls>().root;
+  auto& ok = root->get<Button>("ok");
+  {
+    Touch touch{root, {20, 20}, resources};
+    EXPECT_TRUE(ok.pressed);
+    touch.moveTo({90, 20});
+    EXPECT_FALSE(ok.pressed);
+    touch.moveTo({30, 20});
+    EXPECT_TRUE(ok.pressed);
+  }
+  EXPECT_FALSE(ok.pressed) << "after a cancelled touch";
+  EXPECT_EQ(drag({20, 20}, {22, 20}).get(), &ok);
+  EXPECT_EQ(drag({20, 20}, {90, 20}), nullptr);
+  ok.enabled = false;
+  EXPECT_EQ(drag({20, 20}, {20, 20}), nullptr);
+}
+
+TEST_F(TouchTest, ACheckBoxTogglesOncePerTapUnlessDisabled) {
+  root = create<controls>().root;
+  auto& option = root->get<CheckBox>("auto");
+  Touch touch{root, {120, 20}, resources};
+  touch.lift();
+  touch.lift();
+  EXPECT_TRUE(option.selected);
+  drag({120, 20}, {120, 20});
+  EXPECT_FALSE(option.selected);
+  option.enabled = false;
+  drag({120, 20}, {120, 20});
+  EXPECT_FALSE(option.selected);
+}
+
+TEST_F(TouchTest, SurvivesItsTreeBeingDropped) {
+  root = create<controls>().root;
+  Touch touch{root, {20, 20}, resources};
+  root->removeChildren();
+  root.reset();
+  EXPECT_EQ(touch.lift()->name, "ok");
+}
+
+constexpr auto listed = sizedRoot(100, 100).holds(verticalList("list").size(100, 100).itemMargin(10));
+
+TEST_F(TouchTest, AListPlacesItsItemsByDirectionGravityAndMargin) {
+  const struct {
+    Direction direction;
+    Gravity gravity;
+    Vec2 secondRowsCorner;  // A point just inside its top-left corner.
+  } cases[] = {{Direction::vertical, Gravity::left, {1, 49}},       {Direction::vertical, Gravity::centreX, {21, 49}},
+               {Direction::vertical, Gravity::right, {41, 49}},     {Direction::horizontal, Gravity::top, {71, 99}},
+               {Direction::horizontal, Gravity::centreY, {71, 69}}, {Direction::horizontal, Gravity::bottom, {71, 39}}};
+  for (const auto& [direction, gravity, corner] : cases) {
+    SCOPED_TRACE(static_cast<int>(gravity));
+    root = create<listed>().root;
+    auto& list = root->get<List>("list");
+    list.direction = direction;
+    list.gravity = gravity;
+    addCells(list, 2);
+    EXPECT_EQ(nameAt(corner.x, corner.y), "row1");
+    EXPECT_NE(nameAt(corner.x - 2, corner.y), "row1");
+    EXPECT_NE(nameAt(corner.x, corner.y + 2), "row1");
+  }
+}
+
+TEST_F(TouchTest, DraggingAnItemScrollsItsListWithinBounds) {
+  root = create<listed>().root;
+  auto& list = root->get<List>("list");
+  addCells(list, 4);
+  EXPECT_EQ(drag({30, 70}, {30, 72})->name, "row0");
+  EXPECT_EQ(drag({30, 20}, {30, 70}), nullptr);
+  EXPECT_EQ(nameAt(30, 99), "row1");
+  drag({30, 20}, {30, 900});
+  EXPECT_EQ(list.scrolled, 90);
+  EXPECT_EQ(nameAt(30, 1), "row3");
+
+  list.removeChildren();
+  addCells(list, 1);
+  EXPECT_EQ(nameAt(30, 99), "row0") << "after the content shrank";
+}
+
+constexpr auto scrolled = sizedRoot(200, 200).holds(
+    scrollArea("area").size(100, 100).scale(2).innerSize(100, 150).holds(box("top").at(0, 130), box("bottom")));
+
+TEST_F(TouchTest, AScrollAreaStartsAtItsTopAndSpringsBackOnlyWithBounce) {
+  root = create<scrolled>().root;
+  auto& area = root->get<ScrollArea>("area");
+  EXPECT_EQ(nameAt(10, 190), "top");
+  drag({100, 100}, {100, 140});
+  EXPECT_EQ(area.scrolled, 20) << "the area is drawn twice as large";
+
+  for (const bool bounce : {false, true}) {
+    area.bounce = bounce;
+    Touch touch{root, {100, 10}, resources};
+    touch.moveTo({100, 190});
+    EXPECT_EQ(area.scrolled > 50, bounce);
+    touch.lift();
+    EXPECT_EQ(area.scrolled, 50);
+    EXPECT_EQ(nameAt(10, 10), "bottom");
+  }
+}
+
+constexpr auto paged = sizedRoot(100, 100).holds(pager("pages").size(60, 40));
+
+TEST_F(TouchTest, APagerShowsOnePageAndTurnsByALongEnoughDrag) {
+  root = create<paged>().root;
+  addCells(root->get("pages"), 2);
+  const std::pair<double, const char*> drags[] = {
+      {25, "row0"}, {-10, "row0"}, {-25, "row1"}, {-25, "row1"}, {25, "row0"}};
+  for (const auto& [travel, page] : drags) {
+    drag({30, 20}, {30 + travel, 20});
+    EXPECT_EQ(nameAt(30, 20), page);
+  }
+  root->get("pages").touch = false;
+  drag({30, 20}, {0, 20});
+  EXPECT_EQ(nameAt(30, 20), "row0");
+}
+
+}  // namespace
+}  // namespace lyo::platform
