@@ -30,6 +30,8 @@ constexpr LayoutRule deriveRule(const NodeDescription& node, Size size, Size ref
   rule.marginBottom = toFourDecimals(bottom);
 
   if (const Stored* stored = node.stored) {
+    rule.xFraction = stored->xFraction.value_or(rule.xFraction);
+    rule.yFraction = stored->yFraction.value_or(rule.yFraction);
     rule.widthFraction = stored->widthFraction.value_or(rule.widthFraction);
     rule.heightFraction = stored->heightFraction.value_or(rule.heightFraction);
     rule.marginLeft = stored->marginLeft.value_or(rule.marginLeft);

@@ -18,6 +18,8 @@ namespace lyo {
 /// The values of a node's rule that disagree with the arithmetic. Whatever is left out is derived as usual.
 struct Stored {
   std::optional<Size> box{};  ///< The margins and size fractions are those of this size, not of the node's own.
+  std::optional<double> xFraction{};
+  std::optional<double> yFraction{};
   std::optional<double> widthFraction{};
   std::optional<double> heightFraction{};
   std::optional<double> marginLeft{};

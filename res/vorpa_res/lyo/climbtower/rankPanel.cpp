@@ -12,11 +12,14 @@ constexpr auto ownFigure = panel("Panel_3")
     .tag(144).size(460, 62).at(181.3636, 23.5956).nineSlice(138, 10, 296, 56),
   label("myRank", "100", 26, colour::slateText).tag(145).size(40, 30).at(180.1528, 20.3311));
 
+// The x of "Image_bg2" lies exactly half-way between two fractions, and the lower one is kept.
+constexpr Stored roundedDown{.xFraction = 0.5023};
+
 constexpr auto frame = siblings(
   image("Image_2", picture::titleStrip).tag(1640).size(165, 40).at(231.465, 585.275),
   label("Text_1", "排行榜", 22).tag(1641).size(69, 25).at(230.5295, 587.7867),
-  image("Image_bg2", picture::innerBackdrop)
-    .tag(1577).size(440.76, 500).at(231.081, 313.3282).followX().touch().nineSlice(15, 20, 20, 4));
+  image("Image_bg2", picture::innerBackdrop).tag(1577)
+    .size(440.76, 500).at(231.081, 313.3282).followX().stored(roundedDown).touch().nineSlice(15, 20, 20, 4));
 
 constexpr auto divider(Name name) { return image(name, "common_/v_split.png"_frame).size(2, 34).anchor(1, 0.5); }
 
