@@ -3,6 +3,7 @@
 
 namespace lyo::CutePet::CutePetWin {
 
+// The close button is a sibling of "panel", so it stays when the panel is moved or hidden.
 constexpr auto tree = sizedRoot(1136, 640).holds(
   panel("panel").tag(144).size(1136, 640).followXY().followSize().holds(
     image("Image_bg", picture::windowFrame).tag(321)

@@ -40,6 +40,7 @@ constexpr auto actions = siblings(
   actionButton("btn_evolve", "幻化").tag(453).at(248, 58).followX().hidden(),  // "morph"
   image("has_evolve_image", "common_2/noActive2.png"_frame).tag(454).size(109, 46).at(248, 58).followX().hidden());
 
+// The close button is a sibling of "main_panel", so it stays when the panel is moved or hidden.
 constexpr auto tree = sizedRoot(1136, 640).holds(
   panel("main_panel").tag(660).size(496, 484).at(568, 321.024).anchor(0.5, 0.5).followXY().touch()
     .background(picture::dialogBackdrop).nineSlice(132, 98, 132, 88).holds(

@@ -94,6 +94,7 @@ constexpr auto nowAndNext = panel("Panel_45").tag(455).size(430, 180).at(217, 26
   value("text_attr_value_3").tag(3082).at(150.5, 47),
   value("text_up_value_3").tag(3086).at(290.2, 47));
 
+// Showing this view shows neither "btn_up" nor the condition box: each is hidden in its own right.
 // The hint, "every newly unlocked form raises the form level", lies across the condition box's heading.
 constexpr auto nextFormView = panel("panel_show_level").tag(3067).size(430, 440).at(38, 26.6).hidden().touch().holds(
   headingStrip("Image_27").tag(2961).at(217.6, 400).holds(

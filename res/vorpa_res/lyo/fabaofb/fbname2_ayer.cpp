@@ -3,6 +3,7 @@
 
 namespace lyo::fabaofb::fbname2_ayer {
 
+// The name's margins and height fraction are those of a box 2 shorter than its size.
 constexpr Stored shorterBox{.box = Size{76, 41}};
 
 constexpr auto tree = sizedRoot(390, 125).holds(

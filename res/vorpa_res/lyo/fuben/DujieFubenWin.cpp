@@ -11,9 +11,9 @@ constexpr auto tree = sizedRoot(1136, 640).holds(
   panel("Panel_2").tag(3).size(205, 161).at(38.9208, 334.4703).touch()
     .background("common_2/bd_info.png"_frame).clearFill().holds(
     titleBar,
-    label("Text_14", "通关目标：", 16).tag(242).size(73, 18).at(46.2405, 124.5767),
+    label("Text_14", "通关目标：", 16).tag(242).size(73, 18).at(46.2405, 124.5767),  // "clear goal"
     label("Text_14_0", "在限定时间内\n击杀渡劫boss", 16).tag(243).size(99, 36).at(12.2073, 99.1821).anchor(0, 1),
-    label("Text_14_1", "倒计时：", 16).tag(244).size(57, 18).at(38.6072, 28.2275),
+    label("Text_14_1", "倒计时：", 16).tag(244).size(57, 18).at(38.6072, 28.2275),  // "countdown"
     label("Text_left_time", "00:00", 16, colour::headingGold).tag(245)
       .size(43, 18).at(66.6579, 27.2918).anchor(0, 0.5)));
 

@@ -18,8 +18,8 @@ constexpr auto wave = siblings(
   label("waveNum", "当前第5/5波", 24, colour::lightGreen).tag(231).size(135, 28).at(68.9907, 164.0713).anchor(0, 0),
   text("waveNum_0", "本波怪物数量:", 18).tag(232).size(115, 21).at(11.278, 133.8506).anchor(0, 0),
   panel("loadingPanel").tag(234).size(250, 35).at(15.5956, 97.8292).touch().holds(
-    image("Image_4", "common_/slider_bg.png"_frame).tag(235).size(256, 25).at(122.6965, 19.0994)
-      .nineSlice(5, 8, 14, 10),
+    image("Image_4", "common_/slider_bg.png"_frame).tag(235)
+      .size(256, 25).at(122.6965, 19.0994).nineSlice(5, 8, 14, 10),
     progressBar("loadingBar", "common_/slider.png"_frame).tag(236).size(256, 25).at(122.4173, 19.7975).percent(80)),
   image("Image_2_0", "common_/list_split.png"_frame).tag(237).size(256, 1).at(138.1749, 91.2979),
   text("curKillNum", "300", 20).tag(238).size(36, 23).at(127.2938, 103.558).anchor(1, 0),
@@ -31,8 +31,8 @@ constexpr auto total(Name name) {
 }
 
 constexpr auto totalsAndCountdown = siblings(
-  text("Text_2_0_1", "累计击杀怪物:", 18).size(115, 21).at(10.2245, 64.0646).anchor(0, 0.5),
-  text("Text_2_0_1_0", "累计获得经验:", 18).size(115, 21).at(9.8203, 34.6238).anchor(0, 0.5),
+  text("Text_2_0_1", "累计击杀怪物:", 18).size(115, 21).at(10.2245, 64.0646).anchor(0, 0.5),  // "monsters killed"
+  text("Text_2_0_1_0", "累计获得经验:", 18).size(115, 21).at(9.8203, 34.6238).anchor(0, 0.5),  // "experience gained"
   label("Text_2_0_1_0_0", "副本结束倒计时:", 16, {162, 196, 228}).size(118, 18).at(-179.6037, 71.9939).hidden(),
   total("bekilledNum").at(149.3708, 64.2725),
   total("expGet").at(149.4951, 34.5448),

@@ -14,13 +14,14 @@ constexpr auto frame = siblings(
 
 constexpr auto text(Name name, std::string_view words) { return label(name, words, 20, colour::slateText); }
 
+// Each inspire adds 10% damage, up to 100%.
 constexpr auto ruleAndCosts = siblings(
   text("Text_2_0_1_0_1", "每次鼓舞可增加10%伤害(上限100%)").size(309, 23).at(570.9279, 401.3846).alignCentre(),
-  text("Text_2_0_1_0_1_0", "仙币鼓舞").size(83, 23).at(435.3772, 296.2863).anchor(0, 0.5),
+  text("Text_2_0_1_0_1_0", "仙币鼓舞").size(83, 23).at(435.3772, 296.2863).anchor(0, 0.5),  // "coin inspire"
   text("yuanbaoguwuText", "元宝鼓舞").size(83, 23).at(621.7957, 296.2863).anchor(0, 0.5),
   text("Text_2_0_1_0_1_0_1", "(优先使用绑元)")  // "bound ingots are spent first"
     .size(132, 23).at(609.8191, 228.0404).anchor(0, 0.5),
-  text("Text_2_0_1_0_1_0_0_0", "花费：").size(50, 23).at(609.3212, 255.424).anchor(0, 0.5),
+  text("Text_2_0_1_0_1_0_0_0", "花费：").size(50, 23).at(609.3212, 255.424).anchor(0, 0.5),  // "cost"
   text("Text_2_0_1_0_1_0_0_1", "花费：").size(50, 23).at(395.6057, 253.6891).anchor(0, 0.5),
   text("jingbiNeedText", "2000仙币").size(86, 23).at(456.4203, 242.1891).anchor(0, 0),
   text("yuanbaoNeedText", "100元宝").size(72, 23).at(665.8757, 243.924).anchor(0, 0)).tagsFrom(122);

@@ -31,13 +31,13 @@ constexpr auto entryInformation = siblings(
   value("fuben_count", "1/2").tag(133).size(31, 25).at(210.9674, 141.23),
   value("cond", "15级").tag(132).size(45, 25).at(207.2279, 174.6201),
   value("openTime", "全天").tag(131).size(47, 25).at(208.0039, 207.5317),
-  caption("Text_4_0_0_0", "重置时间：").tag(130).at(148.07, 124.6882),
-  caption("Text_4_0_0", "副本次数：").tag(129).at(148.7906, 154.4107),
-  caption("Text_4_0", "参与条件：").tag(128).at(148.0717, 188.2503),
-  caption("Text_4", "开启时间：").tag(127).at(148.1827, 218.6733));
+  caption("Text_4_0_0_0", "重置时间：").tag(130).at(148.07, 124.6882),  // "reset time"
+  caption("Text_4_0_0", "副本次数：").tag(129).at(148.7906, 154.4107),  // "entries"
+  caption("Text_4_0", "参与条件：").tag(128).at(148.0717, 188.2503),  // "entry condition"
+  caption("Text_4", "开启时间：").tag(127).at(148.1827, 218.6733));  // "open time"
 
 constexpr auto hintAndEnter = siblings(
-  label("Text_4_0_0_0_0", "副本难度越高，奖励越丰富！", 22, colour::darkBrownText).tag(137)
+  label("Text_4_0_0_0_0", "副本难度越高，奖励越丰富！", 22, colour::darkBrownText).tag(137)  // "harder pays more"
     .size(274, 25).at(234.4745, 67.0896),
   button("enterFuben", picture::confirmButton).tag(138)
     .size(137, 57).at(563.9036, 64.3947).nineSlice(15, 11, 67, 25).title("进入副本", 22, colour::plumCaption));

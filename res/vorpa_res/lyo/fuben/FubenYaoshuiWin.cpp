@@ -7,7 +7,7 @@ constexpr auto dialog = panel("Panel_1").tag(504).size(1136, 640).at(0, 1.9546).
   image("Image_bg", picture::dialogBackdrop).tag(505)
     .size(570, 316).at(566.7925, 320.7726).touch().nineSlice(163, 104, 70, 76),
   button("Button_closewin", picture::closeButton).tag(512).size(72, 69).at(828.56, 458.1752).nineSlice(15, 11, 42, 47),
-  label("Text_2_0_1_0_1", "使用经验药水升级经验翻倍", 20, colour::slateText).tag(515)
+  label("Text_2_0_1_0_1", "使用经验药水升级经验翻倍", 20, colour::slateText).tag(515)  // "potions double experience"
     .size(243, 23).at(567.4413, 441.5688).alignCentre(),
   verticalList("listView").tag(542).size(465, 235).at(332.9022, 189.0012).gravity(Gravity::centreX).itemMargin(3));
 

@@ -23,10 +23,10 @@ constexpr auto entryInformation = siblings(
   value("fuben_count", "2/2").size(35, 25).at(414.1738, 81.46),
   value("cond", "15级").size(45, 25).at(175.8285, 35.8795),
   value("openTime", "全天").size(47, 25).at(174.6048, 81.7703),
-  caption("Text_4_0_0_0", "重置时间：").at(352.5213, 48.9576),
-  caption("Text_4_0_0", "副本次数：").at(351.996, 94.6403),
-  caption("Text_4_0", "参与条件：").at(114.6729, 49.5089),
-  caption("Text_4", "开启时间：").at(114.7838, 92.9117)).tagsFrom(73);
+  caption("Text_4_0_0_0", "重置时间：").at(352.5213, 48.9576),  // "reset time"
+  caption("Text_4_0_0", "副本次数：").at(351.996, 94.6403),  // "entries"
+  caption("Text_4_0", "参与条件：").at(114.6729, 49.5089),  // "entry condition"
+  caption("Text_4", "开启时间：").at(114.7838, 92.9117)).tagsFrom(73);  // "open time"
 
 constexpr auto tree = sizedRoot(1136, 640).holds(
   panel("Panel_1").tag(66).size(769.9065, 477.9998).at(213.8895, 57.2602).touch().holds(
