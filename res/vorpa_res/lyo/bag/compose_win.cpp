@@ -45,10 +45,10 @@ constexpr auto content = panel("Panel_11_0").tag(384)
   stepper,
   panel("Panel_14").tag(430).size(520, 150).at(2.2372, 190.4865).holds(material, product, ownedCount));
 
-constexpr auto titleBar = image("Image_1", picture::titleStrip).tag(396).size(165, 40).at(300, 370.5).holds(
+constexpr auto titleBar = image("Image_1", picture::titleStrip).tag(396).size(165, 40).at(300.4744, 370.5).holds(
   label("text_title", "合成", 24).tag(397).size(51, 28).at(82.5, 20).followX(),
   button("button_Close", picture::closeButton).tag(398)
-    .size(72, 69).at(333.5, 56.5).anchor(0, 1).pinLeft().pinTop().nineSlice(15, 11, 42, 47).gameFont());
+    .size(72, 69).at(333, 56.5).anchor(0, 1).pinLeft().pinTop().nineSlice(15, 11, 42, 47).gameFont());
 
 // The arrow between the slots is no child of the dialog: it neither moves nor hides with it.
 constexpr auto tree = sizedRoot(1136, 640).holds(

@@ -14,7 +14,7 @@ constexpr auto itemBought = image("Image_bg2", picture::innerBackdrop)
   .size(364, 76).at(240, 341).followX().touch().nineSlice(15, 20, 20, 4).holds(
   label("text_item_name", "物品名字", 18, colour::slateText).size(75, 21).at(170, 38).anchor(0, 0.5).followY());
 
-// The scroll area and the panel cover the same box; the logic fills whichever suits the number of rewards.
+// The scroll area and the panel cover the same box; the logic puts the rewards into one of them.
 constexpr auto extraRewards = siblings(
   label("Text_3", "额外赠送奖励", 18, colour::slateText).size(111, 21).at(57.5, 276).anchor(0, 0.5),
   image("Image_bg2_0", picture::innerBackdrop)

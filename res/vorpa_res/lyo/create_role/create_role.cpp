@@ -1,4 +1,5 @@
 // Role creation over a still background: a new player picks a sex, sees the hero, and types or rolls a name.
+// The logic shows the models in "panel_hero1" and "panel_hero2", and reads the name from "inp_name".
 #include "layout_model/describe.h"
 
 namespace lyo::create_role::create_role {
