@@ -43,6 +43,7 @@ constexpr auto skillArc = siblings(
   skillSlot("skill_panel_2", "dujie/unactive_icon_2.png"_frame).at(144.3, 110),
   skillSlot("skill_panel_1", "dujie/unactive_icon_1.png"_frame).at(72.15, 175));
 
+// "Passing the tribulation opens ...", and a second line for when it unlocks something more.
 constexpr auto unlockDescription = panel("panel_desc")
   .size(431, 70).at(240.5, 11).anchor(0.5, 0).followX().touch().holds(
   label("text_skill_des", "渡劫成功开启：法器装备，大幅提升技能效果！", 18, colour::slateText)
@@ -123,6 +124,7 @@ constexpr auto progress = panel("Panel_head").size(240, 40).at(219.49, 227).anch
   lineText("text_jieduan", "5", colour::valueBlue).at(141, 19.2).followY(),
   lineText("txt_jieduan_max", "/6）").at(158, 19.2).followY());
 
+// "The five elements gathered, the tribulation crossed against heaven, immortality achieved"
 constexpr auto motto = label("Text_jindu_des_0", "五行齐聚，逆天渡劫，成就不朽", 18, colour::slateText)
   .at(228.83, 195).followX().alignCentre();
 

@@ -42,7 +42,7 @@ constexpr auto gains = siblings(
 
 constexpr auto privileges = siblings(
   image("Image_title", "dujie/success_title_bg.png"_frame).size(253, 19).at(227, 205).holds(
-    label("Text_3", "获得特权", 20).at(126.5, 9.31).followXY()),
+    label("Text_3", "获得特权", 20).at(126.5, 9.31).followXY()),  // "privileges gained"
   panel("skill_sys_panel").size(120, 120).at(135.8312, 119.5805).anchor(0.5, 0.5).touch().holds(
     image("image_icon_bg", "dujie/success_icon_bg.png"_frame).size(127, 115).at(60, 60).followXY(),
     panel("effect_panel").size(100, 100).at(60, 60).anchor(0.5, 0.5).followXY().touch(),

@@ -45,6 +45,7 @@ constexpr auto skillRow = siblings(
   skillSlot("skillBg_3").at(482.3148, 175.2401),
   skillSlot("skillBg_4").at(613.9993, 175.2383));
 
+// Its caption reads "activated at stage 20", and so on.
 constexpr auto passiveSkill(int number, Name captionName, std::string_view unlockStage) {
   constexpr Picture icon = "vorpa_res/icon/skill/8.png"_file;
   return image(numbered("skillBg_passive", number), "common_/beiDongBg.png"_frame).size(56, 54).holds(
@@ -72,7 +73,7 @@ constexpr auto passiveSkills = panel("Panel_passive").size(450, 90).at(553.4932,
 constexpr auto activation = panel("activePanel").size(200, 200).at(416.3091, 63.0161).holds(
   skillSlot("skillBg_1").at(138.0448, 134.67),
   image("condBg", noticeStrip).size(300, 28).at(138.2843, 75.3282).nineSlice(56, 9, 58, 10).holds(
-    label("cond", "激活条件：次日登录可获得", 20).at(150, 14)),
+    label("cond", "激活条件：次日登录可获得", 20).at(150, 14)),  // "to activate: log in the next day"
   button("activeBtn", picture::yellowButton).size(132, 60).at(134.813, 25.4566)
     .tint(colour::offWhiteText).nineSlice(15, 4, 102, 52).title("激活", 22, colour::offWhiteText));
 
@@ -129,7 +130,7 @@ constexpr auto countText(Name name, std::string_view text) {
   return label(name, text, 20).outline(colour::charcoalText);
 }
 
-// The material reads owned / needed. "maxImage" takes the row's place once there is nothing left to train.
+// The material reads owned / needed. The logic shows either this row or "maxImage", the mark of the maximum.
 constexpr auto costRow = siblings(
   image("select_buy_bg", picture::checkBox).size(28, 28).at(181.7532, 148.5033),
   image("autoBuy", picture::tick).size(30, 30).at(184.0346, 151.2795),

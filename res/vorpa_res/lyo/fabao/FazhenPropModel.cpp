@@ -4,6 +4,7 @@
 
 namespace lyo::fabao::FazhenPropModel {
 
+// The size fractions of a 46 x 46 box, though the bullet is 16 x 16.
 constexpr Stored bulletFractions{.widthFraction = 0.142, .heightFraction = 0.3866};
 
 constexpr auto attributeRow(Name name, Vec2 extraPosition) {
