@@ -20,6 +20,7 @@ constexpr auto columnHead(Name plate, Name caption, std::string_view text) {
     label(caption, text, 18, colour::slateText).at(62, 17).followXY());
 }
 
+// From the left they read tier, honour rewards, points.
 constexpr auto columnHeads = siblings(
   columnHead("Image_Tag", "Text_duanwei", "段位").tags(522, 526).at(477, 450).anchor(0, 0.5).nineSlice(11, 14, 12, 6),
   columnHead("Image_split2", "Text_jifen", "积分").tags(524, 528)

@@ -99,9 +99,9 @@ constexpr auto lowerChests = siblings(
     barFill("Slider_shengli_2").size(100, 15).at(0, 10.5).followY().percent(38),
     barFill("Slider_shengli_3").size(100, 15).at(104.5, 10.5).followXY().percent(38)),
   chest(5, redChest).at(286.965, 283.3).followX(),
-  winsNeeded(5, "胜7场").at(287, 231.1),
+  winsNeeded(5, "胜7场").at(286.965, 231.1),
   chest(4, yellowChest).at(186.06, 283.3).followX(),
-  winsNeeded(4, "胜5场").at(186.1, 231.1),
+  winsNeeded(4, "胜5场").at(186.06, 231.1),
   chest(3, yellowChest).at(79.5, 283.3),
   winsNeeded(3, "胜3场").at(79.5, 231.1));
 
@@ -109,7 +109,7 @@ constexpr auto upperChests = siblings(
   barTrack("Slider_2_0").size(120, 21).at(122, 372).holds(
     barFill("Slider_shengli_1").size(120, 15).at(0, 10.5).followXY().percent(42)),
   chest(2, whiteChest).at(250.11, 381.7).followX(),
-  winsNeeded(2, "胜2场").at(250.1, 330.9),
+  winsNeeded(2, "胜2场").at(250.11, 330.9),
   winsNeeded(1, "胜1场").at(111.3, 330.9),
   chest(1, whiteChest).at(111.3, 381.7));
 

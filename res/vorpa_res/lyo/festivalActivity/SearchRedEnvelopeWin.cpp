@@ -21,7 +21,7 @@ constexpr auto details = panel("Panel_1").tag(71).size(308, 468).touch().holds(
   label("count", "10/10", 18, colour::lightGreen).tag(85).at(161.8, 319.9).anchor(0, 1).alignMiddle(),
   verticalList("list").tag(128).size(282, 270).at(12.8, 285).anchor(0, 1).gravity(Gravity::centreX));
 
-// The badge "mvp" starts shown, so the logic hides it on each copy that does not earn it.
+// The badge "mvp" starts shown: every copy carries it until the logic hides it.
 constexpr auto grabberTemplate = panel("listItem").tag(34).size(282, 54).at(14, 231).hidden().touch().holds(
   image("itemBg", "async_ui/festivalActivity/listItemBg.png"_file).tag(19).size(282, 54).anchor(0, 0),
   image("mvp", "async_ui/festivalActivity/handMvp.png"_file).tag(20).size(56, 43).at(238.5, 27.9),

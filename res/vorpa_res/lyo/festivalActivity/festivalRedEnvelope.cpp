@@ -67,6 +67,7 @@ constexpr auto cards = siblings(
   unsentCaption("Text_54_0").tag(669).at(513.8, 87).anchor(0.5288, 0.4558),  // the third card's
   unsentCaption("Text_54_1").tag(670).at(302, 87.2).anchor(0.5094, 0.458));
 
+// "The number you can hand out resets at 24:00".
 constexpr auto resetNote = creamLabel("Text_111", "可发数量将在24点后重置，请各位土豪及时发放", 18).tag(1520)
   .area(500, 23).at(41.3, 46.2).anchor(0, 1).alignCentre();
 

@@ -1,4 +1,4 @@
-// The festival sign-in page: the days, three chests for days signed in all, and the count for this cycle. The logic
+// The festival sign-in page: the days, chests for 3, 7 and 14 days signed, and the count for this cycle. The logic
 // fills "ListView_1" with rows of festivalSignSlot, and writes "text_act_time" and "Text_sign_count".
 #include "layout_model/describe.h"
 

@@ -41,6 +41,7 @@ constexpr auto card(const Day& day) {
       image("Image_4", picture::tick).size(45, 35).at(41, 41).followXY()));
 }
 
+// The numerals are the formal ones, one to seven.
 constexpr auto cards = siblings(
   card({1, 1.1196, "壹", 28, {59.4449, 155.3757}, {17.4188, 61.2489}, {58.607, 49.2925}, {67.904, 148.1558}, 17.42})
     .tags(57, 58, 78, 80, 81, 284, 285, 187, 188),
