@@ -37,7 +37,7 @@ constexpr auto tree = sizedRoot(1136, 640).slotted().holds(
     image("Image_2", "up_step/upstep.png"_frame).size(92, 44).at(96.68, 600.82),
     currencyBox,
     tabs,
-    panel("Panel_2").tag(160).size(1040, 520).at(49.1493, 32.7036).touch()));
+    panel("Panel_2").size(1040, 520).at(49.1493, 32.7036).touch()));
 
 extern constexpr Layout Result{tree};
 

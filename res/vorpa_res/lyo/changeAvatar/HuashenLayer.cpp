@@ -173,7 +173,6 @@ constexpr auto enhancement = panel("right_1").size(400, 560).followSize().touch(
 
 // ---- The right column while the transformation is arranged
 
-// The sum over the deities in the five slots.
 constexpr AttributeRows sum{.firstY = 71, .valueX = 275};
 
 constexpr auto summedAttributes = panel("Panel_14")
@@ -194,6 +193,8 @@ constexpr auto rule(Name name, std::string_view text) {
   return label(name, text, 16, colour::darkBrownText).anchor(0, 0.5);
 }
 
+// The rules: the attributes are the sum over the five slots, and count only while the transformation is active; the
+// battle skills are all of the main deity's and the passive ones of the other four; no deity may fill two slots.
 constexpr auto transformationEffects = panel("right_2").size(400, 560).followSize().touch().holds(
   headingPlate("Image_38").at(177, 501),
   heading("Text_1_1", "神变属性").size(83, 23).at(64, 501),  // "attributes"

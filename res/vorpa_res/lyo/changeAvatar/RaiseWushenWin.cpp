@@ -48,14 +48,16 @@ constexpr auto plusSigns = siblings(
 
 constexpr auto criticalGain = siblings(
   label("tempCriticalValue", "9999", 22, colour::lightGreen).size(50, 25).at(213, rowY(3)).anchor(0, 0.5).hidden(),
-  image("upFlag_5", picture::blueArrowViaFirstSheet).size(16, 18).at(189, rowY(3)).hidden(),
-  plusSign("plus4").at(180, 335.1));
+  image("upFlag_5", picture::blueArrowViaFirstSheet).size(16, 18).at(189, rowY(3)).hidden());
+
+constexpr auto plusAboveHeading = plusSign("plus4").at(180, 335.1);
 
 constexpr auto aptitudes = block("leftPanel", "资质属性").at(-13.6, 152).holds(
   caption(1), aptitude(1), gain(1),
   plusSigns,
   arrow(1),
   criticalGain,
+  plusAboveHeading,
   caption(2), caption(3), caption(4),
   aptitude(2), gain(2), arrow(2),
   aptitude(3), gain(3), arrow(3),
@@ -66,6 +68,7 @@ constexpr auto attributes = block("rightPanel", "武尊属性").at(284.4, 149.6)
   caption(1), attribute(1),
   plusSigns,
   criticalGain,
+  plusAboveHeading,
   caption(2), caption(3), caption(4),
   attribute(2), attribute(3), attribute(4), attribute(5),
   caption(5));

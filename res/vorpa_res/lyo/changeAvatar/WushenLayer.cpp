@@ -195,10 +195,10 @@ constexpr auto rowTemplate = image("wushenContainer", "changeAvatar/blue_btn.png
   image("selectImage", "changeAvatar/btn_select.png"_frame).tag(1828).size(175, 70).at(86.8613, 33.8921),
   image("nameImage", "changeAvatar/3000.png"_frame).tag(546).size(87, 23).at(9.9545, 44.3126).anchor(0, 0.5));
 
-// "Panel_2" has the name and the tag of the window's panel that hosts this page.
+// The window's panel that hosts this page is also named "Panel_2".
 constexpr auto tree = sizedRoot(1040, 520).holds(
   image("bigBg", "vorpa_res/ui/jpg/mount/avartBg.jpg"_file).size(898, 526).at(55, 0).anchor(0, 0),
-  panel("Panel_2").tag(160).size(1040, 520).touch().holds(
+  panel("Panel_2").size(1040, 520).touch().holds(
     groupTabs,
     verticalList("leftListView").tag(1827)
       .size(170, 510).at(14, 0).background(darkUnderlay).nineSlice(17, 17, 18, 18).gravity(Gravity::centreX),
