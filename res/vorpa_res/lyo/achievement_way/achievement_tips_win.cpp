@@ -4,8 +4,8 @@
 namespace lyo::achievement_way::achievement_tips_win {
 
 // The clip starts as a sliver; the logic unrolls the banner by widening it, and "layout_panel" rides on its right edge.
-constexpr auto banner = panel("panel_data").tag(297).size(8, 168).at(355, 320).anchor(0, 0.5).followXY().touch().clip()
-  .holds(
+constexpr auto banner = panel("panel_data")
+  .tag(297).size(8, 168).at(355, 320).anchor(0, 0.5).followXY().touch().clip().holds(
   panel("layout_panel").tag(298).size(446, 132).at(8.16, 84).anchor(1, 0.5).followXY().touch().fillOpacity(255),
   image("Image_17", "achievement/bg.png"_frame).tag(299)
     .size(428, 165).at(0, 84).anchor(0, 0.5).followXY().nineSlice(140, 61, 148, 43),

@@ -53,8 +53,8 @@ constexpr auto categoryBar(Name name, int percent, int figureSize, int figureHei
 }
 
 // Two categories to a row of "list_loading". The template lies over either page until the logic hides or removes it.
-constexpr auto categoryRowTemplate = panel("panel_loading_model").tag(287).size(715, 25).at(299.9256, 402).touch()
-  .holds(
+constexpr auto categoryRowTemplate = panel("panel_loading_model")
+  .tag(287).size(715, 25).at(299.9256, 402).touch().holds(
   categoryName("text_other_name_1").tag(254).at(43.0702, 12.9401),
   categoryBar("image_barBg_1", 73, 16, 18).tagsFrom(255).at(209.8525, 15.551).followX(),
   categoryName("text_other_name_2").tag(288).at(427.2755, 14.0899),

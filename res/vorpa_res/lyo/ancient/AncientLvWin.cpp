@@ -37,7 +37,8 @@ constexpr auto soulsOnOffer = siblings(
 
 constexpr auto optionText = label("curDropName", "橙色及以下", 16, colour::creamText).size(83, 18).at(58.9465, 13.357);
 
-// A drop-down of quality bounds. Its list waits just above the mask; the logic opens it by moving the list down.
+// A drop-down of quality bounds such as "orange and below". Its list waits just above the mask, clipped away; the
+// logic opens it by moving the list down.
 constexpr auto quickSelect = siblings(
   panel("maskPanel").tag(1263).size(116, 140).at(465.813, 62.64).touch().clip().holds(
     verticalList("listView").tag(1264).size(116, 140).at(0, 140).gravity(Gravity::centreX)),

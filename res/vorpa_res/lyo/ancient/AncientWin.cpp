@@ -83,8 +83,8 @@ constexpr auto laterValues = siblings(
   rowValue(10, 124.2232, 123.032),
   rowValue(11, 87.483, 86.268)).tagsFrom(754);
 
-constexpr auto detailedAttributes = panel("attrPanel").tag(280).size(310, 520).at(765.376, 54.57).hidden().touch()
-  .holds(
+constexpr auto detailedAttributes = panel("attrPanel")
+  .tag(280).size(310, 520).at(765.376, 54.57).hidden().touch().holds(
   namePlate("avatarNameBg_0", "title_9", "详细属性").tagsFrom(281).at(157.1135, 503.9392),
   upperCaptions,
   rowValue(1, 460.23, 459.056).tags(675, 681),
@@ -139,11 +139,10 @@ constexpr auto pedestal = siblings(
 constexpr auto mainAttribute(int number, double nameX, double valueX) {
   return siblings(
     label(numbered("attrName_", number), "攻击:", 20, colour::creamText).size(47, 23).at(nameX, 25.71),
-    label(numbered("attrValue_", number), "1000", 20, colour::creamText)
-      .size(43, 23).at(valueX, 25.22).anchor(0, 0.5));
+    label(numbered("attrValue_", number), "1000", 20, colour::creamText).size(43, 23).at(valueX, 25.22).anchor(0, 0.5));
 }
 
-// The strip covers the power plate; the logic shows one of the two.
+// The strip "fightbg_1" covers the power plate "fightbg"; the logic shows one of the two.
 constexpr auto powerAndMainAttributes = siblings(
   powerWord("fightImage_1").tag(777).at(231.1075, 180.1228),
   powerDigits("AtlasLabel_1").tag(778).at(276.3502, 178.1027),
@@ -152,7 +151,7 @@ constexpr auto powerAndMainAttributes = siblings(
     mainAttribute(2, 206.532, 231.075),
     mainAttribute(3, 319.1488, 341.6907)).tagsFrom(782));
 
-// The skill slots cover the button and its condition; the logic shows these or those.
+// The skill slots cover the button and its condition; the logic shows either the skills or the activation.
 constexpr auto activation = siblings(
   button("activeBtn", picture::smallYellowButton).tag(788).size(94, 47).at(292.5168, 78.2239)
     .nineSlice(15, 4, 64, 39).title("激活", 22, colour::offWhiteText),
@@ -175,7 +174,7 @@ constexpr auto chosenArtifact = panel("centerPanel").tag(614).size(570, 500).at(
   button("detailBtn", picture::helpButton).tag(630).size(46, 46).at(520.7349, 94.6666).nineSlice(15, 4, 16, 38),
   sockets,
   pedestal,
-  namePlate("avatarNameBg", "avatarName", "神器名称").tagsFrom(272).at(291.7199, 513.0551),
+  namePlate("avatarNameBg", "avatarName", "武尊名字").tagsFrom(272).at(291.7199, 513.0551),
   powerAndMainAttributes,
   activation,
   skills);

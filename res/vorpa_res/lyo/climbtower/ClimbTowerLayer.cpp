@@ -17,7 +17,7 @@ constexpr auto value(Name name, std::string_view text) {
   return label(name, text, 16, colour::valueBlue).anchor(0, 0.5).followXY();
 }
 
-// Who has climbed highest. "btn_rank" covers the left part of this box.
+// "Strongest king": the nickname and floor of whoever has climbed highest. "btn_rank" covers this box's left part.
 constexpr auto topPlayer = image("Image_3", "climbtower/rank_bg_.png"_frame)
   .tag(68).size(171, 113).at(94.1536, 434.0836).hidden().holds(
   label("text_0", "最强王者", 16, colour::slateText).tag(105).size(67, 18).at(86.2695, 100.8299).followXY(),

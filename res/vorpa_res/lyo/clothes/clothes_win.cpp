@@ -56,8 +56,8 @@ constexpr auto howToObtain = panel("Panel_7_0").tag(77).size(300, 150).at(0.9653
     .nineSlice(15, 11, 64, 25).title("前往", 22, colour::offWhiteText));
 
 // "Activate %d suits" is a format that the logic completes; the line below it is "permanent suit attribute bonus:".
-constexpr auto suitCollection = panel("Panel_7_1").tag(80).size(300, 200).at(17.6849, 186.8427).anchor(0, 1).touch()
-  .holds(
+constexpr auto suitCollection = panel("Panel_7_1")
+  .tag(80).size(300, 200).at(17.6849, 186.8427).anchor(0, 1).touch().holds(
   headingPlate.tag(81).at(121.9524, 183.0363),
   heading("套装收集").tag(82).size(91, 25).at(15.6073, 181.5071),
   line("text_suit_text", "激活%d套套装", colour::darkBrownText).tag(93).size(141, 25).at(29.4988, 123.497),

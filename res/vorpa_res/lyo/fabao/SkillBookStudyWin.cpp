@@ -16,6 +16,7 @@ constexpr auto popup = panel("Panel_1").tag(292).size(346, 526).touch()
   verticalList("listView").tag(327).size(333, 380).at(6.9624, 79.3074).nineSlice(-42, -42, 84, 84),
   splitLine("Image_8_0_0").tag(1398).at(171.7691, 74.1804));
 
+// Parked right of the popup.
 constexpr auto rowTemplate = panel("skillBookModel").tag(302).size(330, 96).at(414.0034, 278.5181).hidden().touch()
   .background("fabao/skillbook_bg.png"_frame).nineSlice(25, 28, 52, 40).holds(
   label("bookName", "【初级】土系抗性", 22, colour::paleBlueGreyText).tag(303).size(179, 25).at(189.8563, 44.8742),
