@@ -24,6 +24,8 @@ constexpr auto gifts = panel("Panel_rightDec").tag(237).size(400, 460).at(731.5,
     .size(150, 50).at(250.8, 67.4).nineSlice(15, 11, 62, 28).holds(
     label("Text_btnName", "前往充值", 22, steelBlue).tag(244).size(91, 25).at(75.1, 25)));  // "go and top up"
 
+constexpr Picture plainColumn = "async_ui/chongzhilb/bg2.png"_file;
+
 constexpr auto column(Name name, Picture backdrop, double x) {
   return image(name, backdrop).size(206, 439).at(x, 279.7);
 }
@@ -45,12 +47,12 @@ constexpr auto firstBracket = column("Image_reward1", "async_ui/chongzhilb/bg.pn
   label("Text_firstOkDec", "活动期间内首次达标", 18, steelBlue).tag(94)  // "when first reached during the event"
     .size(165, 21).at(103, 90.8).followX());
 
-constexpr auto secondBracket = column("Image_reward2", "async_ui/chongzhilb/bg2.png"_file, 374.5).tag(746).holds(
+constexpr auto secondBracket = column("Image_reward2", plainColumn, 374.5).tag(746).holds(
   image("Image_icon2", "chongzhihaoli/gold_2.png"_frame).tag(748).size(166, 114).at(104.5, 248.765),
   terms(2).tags(749, 751, 247),
   image("Image_precent_2", "chongzhihaoli/chongZhi_15.png"_frame).tag(248).size(58, 35).at(103, 129.7));
 
-constexpr auto thirdBracket = column("Image_reward3", "async_ui/chongzhilb/bg2.png"_file, 599.8).tag(752).holds(
+constexpr auto thirdBracket = column("Image_reward3", plainColumn, 599.8).tag(752).holds(
   image("Image_icon3", "chongzhihaoli/gold_3.png"_frame).tag(754).size(174, 135).at(98.9, 259.265),
   terms(3).tags(755, 757, 249),
   image("Image_precent_3", "chongzhihaoli/chongZhi_20.png"_frame).tag(250).size(58, 35).at(103, 129.7));

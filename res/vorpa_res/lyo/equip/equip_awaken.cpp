@@ -102,7 +102,7 @@ constexpr auto awaken = panel("Panel_Button").tag(77).size(100, 50).at(265.6, -1
   actionButton("Button_awaken", picture::confirmButton, "觉  醒", colour::plumCaption).tag(267)
     .size(97, 47).at(50, 25).followXY());
 
-constexpr auto equipmentList = panel("Panel_left").tag(1007)
+constexpr auto equipmentColumn = panel("Panel_left").tag(1007)
   .size(222, 500).at(72.46, 50).touch().nineSlice(-16, -14, 32, 28).holds(
   titlePlate("Image_56").tag(269).size(188, 28).at(111, 465).holds(
     slateLabel("Text_62", "请选择觉醒装备", 18).tag(271).size(129, 21).at(94, 14).followXY()),
@@ -117,7 +117,7 @@ constexpr auto tree = sizedRoot(1136, 640).holds(
       mainColumn,
       rightColumn,
       awaken),
-    equipmentList));
+    equipmentColumn));
 
 extern constexpr Layout Result{tree};
 

@@ -98,7 +98,7 @@ constexpr auto buttons = panel("Panel_4").tag(468).size(400, 75).at(539.2, 33.5)
   actionButton("btn_uplevel", "升品").tag(470).at(309.3, 45.1),  // "raise quality"
   actionButton("btn_getcost", "材料获取").tag(469).at(71.4, 46.9));  // leads to materialGetPath
 
-constexpr auto equipmentList = panel("Panel_left").tag(1148).size(250, 500).at(22.4556, 53.1859).touch().holds(
+constexpr auto equipmentColumn = panel("Panel_left").tag(1148).size(250, 500).at(22.4556, 53.1859).touch().holds(
   verticalList("listview_equip").tag(1149)
     .size(328, 488).at(58.3628, 15.8514).background(picture::innerBackdrop).nineSlice(25, 14, 1, 16).itemMargin(2));
 
@@ -115,7 +115,7 @@ constexpr auto tree = sizedRoot(1136, 640).holds(
       attributes,
       cost),
     buttons,
-    equipmentList,
+    equipmentColumn,
     notice));
 
 extern constexpr Layout Result{tree};

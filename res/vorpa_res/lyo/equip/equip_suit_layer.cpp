@@ -70,7 +70,7 @@ constexpr auto bonusRowTemplate = panel("Panel_attributes_item")
   image("Image_item_bg", "common_2/bg_item_txt1.png"_frame)
     .size(228, 30).at(120, 15).followXY().nineSlice(62, 9, 65, 11),
   label("Text_attr_type", "生命", 20, colour::slateText).size(43, 23).at(30, 13.5).anchor(0, 0.5).followY(),
-  label("Text_attr_value", "", 20, colour::valueBlue).size(0, 0).at(170, 13.5).anchor(0, 0.5).followY(),
+  label("Text_attr_value", "", 20, colour::valueBlue).at(170, 13.5).anchor(0, 0.5).followY(),
   image("Image_active", "common_2/active.png"_frame).tag(148)
     .size(52, 52).at(225, 15).scale(0.6).followY().hidden()).tagsFrom(1049);
 

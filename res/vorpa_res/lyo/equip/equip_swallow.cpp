@@ -11,6 +11,7 @@ constexpr auto rule(Name name, std::string_view text) {
   return label(name, text, 18, colour::charcoalText).anchor(0, 0.5);
 }
 
+// Only a red piece can devour, and only an orange one of its stage and slot; the new attributes replace the old.
 constexpr auto firstRule = rule("Text_17", "1、红装才能吞噬，只能吞噬同阶同部位拥有传奇属性的橙色装备").tag(2095)
   .size(513, 21).at(451.5383, 157.3442);
 

@@ -9,7 +9,7 @@ constexpr Colour umber{67, 54, 49};
 constexpr auto itemPanel(Name name, Vec2 namePlate) {
   return panel(name).size(200, 200).touch().background("equip/equip_bg.png"_frame).holds(
     image("Image_29", "equip/name_bg.png"_frame).size(183, 32).at(namePlate),
-    label("equip_name", "", 21, colour::offWhiteText).size(0, 0).at(102.5335, 172.5117),
+    label("equip_name", "", 21, colour::offWhiteText).at(102.5335, 172.5117),
     panel("Panel_slot").size(90, 90).at(53.7723, 57.5517));
 }
 
@@ -100,6 +100,7 @@ constexpr auto legendaryRows = siblings(
 
 constexpr auto sideBar(Name name) { return image(name, picture::headerBar).size(333, 52).nineSlice(143, 17, 148, 18); }
 
+// The two headings read "base attributes" and "legendary attributes".
 constexpr auto attributes = panel("panel_attr").tag(1088)
   .size(552, 300).at(8.5865, 68.941).touch().background("equip/bg_attr.png"_frame).nineSlice(13, 19, 16, 150).holds(
   sideBar("Image_8_0").tag(1089).at(548.8889, 151.3472).rotate(90),
@@ -110,16 +111,19 @@ constexpr auto attributes = panel("panel_attr").tag(1088)
   image("Image_20", picture::splitLine).tag(169).size(520, 2).at(278.8775, 147.7622),
   label("strong_add_text_0", "传奇属性", 20, colour::midBrownText).tag(170).size(83, 23).at(282.57, 132.737));
 
+// The raise takes an orange piece of the next stage for the same slot, and inherits its legendary attributes.
+constexpr std::string_view rules = "消耗下一阶同部位橙色装备可升阶\n升阶将继承所消耗橙装的传奇属性";
+
 // The panel and its three empty labels lie right of the canvas; negative positions bring the rest back onto the page.
 constexpr auto costPanel = panel("Panel_cost").tag(1162).size(350, 150).at(697.3201, 44.3141).holds(
-  label("strong_add_text_0", "消耗装备", 20, colour::darkBrownText).tag(1170).size(83, 23).at(-648.7991, -20.9063),
+  label("strong_add_text_0", "消耗装备", 20, colour::darkBrownText).tag(1170)  // "equipment consumed"
+    .size(83, 23).at(-648.7991, -20.9063),
   image("slotBg", "equip/gem_rect_normal.png"_frame).tag(1171).size(80, 80).at(-559.8297, -17.9394),
   button("selectBtn", "equip/icon_add.png"_frame).tag(192).size(60, 60).at(-560.171, -17.5756).nineSlice(7, 4, 46, 52),
-  label("text_cost_name", "", 16, colour::deepValueBlue).tag(1173).size(0, 0).at(204.0832, 90.7636),
-  label("text_has_num", "", 16, umber).tag(1176).size(0, 0).at(205.636, 67.5164).anchor(1, 0.5),
-  label("text_cost_num", "", 16).tag(1177).size(0, 0).at(203.6941, 67.8468).anchor(0, 0.5),
-  label("strong_add_text_0_0", "消耗下一阶同部位橙色装备可升阶\n升阶将继承所消耗橙装的传奇属性", 16,
-    colour::darkBrownText).tag(198).size(243, 36).at(-371.2039, -18.808));
+  label("text_cost_name", "", 16, colour::deepValueBlue).tag(1173).at(204.0832, 90.7636),
+  label("text_has_num", "", 16, umber).tag(1176).at(205.636, 67.5164).anchor(1, 0.5),
+  label("text_cost_num", "", 16).tag(1177).at(203.6941, 67.8468).anchor(0, 0.5),
+  label("strong_add_text_0_0", rules, 16, colour::darkBrownText).tag(198).size(243, 36).at(-371.2039, -18.808));
 
 constexpr auto raiseButton = button("btn_uplevel", picture::blueButton).tag(470)
   .size(137, 57).at(963.2261, 84.7175).nineSlice(15, 11, 107, 35).title("升阶", 24, colour::offWhiteText);

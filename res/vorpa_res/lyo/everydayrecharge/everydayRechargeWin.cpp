@@ -4,6 +4,7 @@
 
 namespace lyo::everydayrecharge::everydayRechargeWin {
 
+// "Topped up today" and "time until the end", each followed by its value.
 constexpr auto bottomLine = siblings(
   label("Text_26", "今日充值：", 20, colour::darkRedText).size(90, 23).at(324, 56),
   label("txt_charge", "3000元宝", 20, colour::valueBlue).size(87, 23).at(380.5, 56).anchor(0, 0.5),

@@ -25,9 +25,9 @@ constexpr auto tickBox(Name name, Vec2 tick) {
 }
 
 constexpr auto amountChoice = siblings(
-  tickBox("unselectImageOne", {15.7437, 17.0542}).tagsFrom(201).at(126.6918, 146.2273),
+  tickBox("unselectImageOne", {15.7437, 17.0542}).tags(201, 202).at(126.6918, 146.2273),
   label("Text_9", "使用1个", 22, colour::charcoalText).tag(205).size(77, 25).at(186.9684, 143.6572),
-  tickBox("unselectImageTen", {15.4929, 16.3045}).tagsFrom(203).at(271.0592, 145.0046),
+  tickBox("unselectImageTen", {15.4929, 16.3045}).tags(203, 204).at(271.0592, 145.0046),
   label("Text_9_0", "使用10个", 22, colour::charcoalText).tag(206).size(89, 25).at(332.1688, 142.9796));
 
 constexpr auto fightingPower = siblings(
@@ -59,7 +59,8 @@ constexpr auto tree = sizedRoot(332, 559).slotted().holds(
     treasure,
     washingPills,
     amountChoice,
-    label("Text_11", "提示: 请选择要提升的潜能", 18, {196, 28, 28}).tag(207).size(211, 21).at(130.0364, 425.8805),
+    label("Text_11", "提示: 请选择要提升的潜能", 18, {196, 28, 28}).tag(207)  // "choose the potential to raise"
+      .size(211, 21).at(130.0364, 425.8805),
     button("upGradeBtn", picture::pinkButton).tag(209)
       .size(137, 57).at(202.0698, 50.8113).nineSlice(15, 11, 107, 35).title("提升", 22),
     fightingPower,

@@ -18,7 +18,7 @@ constexpr auto treasure = siblings(
     label("fabaoName", "法宝名", 22).tag(1233).size(69, 25).at(92.7535, 17.6369)),
   image("quality", "common_/fabao_icon/c.png"_frame).tag(1281).size(18, 20).at(50.4653, 491.5157));
 
-// The logic shows one slot for each skill, and its level apart from it.
+// Showing a slot shows its icon; the level label has to be shown separately.
 constexpr auto skillSlot(Name name, Vec2 icon, Vec2 level) {
   return image(name, "fabao/equip_bg.png"_frame).size(74, 74).scale(0.8).hidden().holds(
     sprite("addSkillImage", "common_/fabao_icon/fabao_1.png"_frame).size(70, 70).at(icon),

@@ -44,7 +44,7 @@ constexpr auto stateCaptions = siblings(
   image("Image_18_0", "firsttopup/s1.png"_frame).tag(35).size(30, 30).at(314.6, 80.1).skew(1.2066, 1.2061).hidden());
 
 constexpr auto goal = panel("Panel_5").tag(23).size(400, 150).at(371.9, 376).touch().holds(
-  label("Text_2", "今日首充10元宝，战力暴增", 24, colour::darkBrownText).tag(27)
+  label("Text_2", "今日首充10元宝，战力暴增", 24, colour::darkBrownText).tag(27)  // "top up 10 ingots today"
     .size(287, 28).at(198, 15).scale(0.7952, 0.8623),
   stateCaptions,
   image("switchPic", "firsttopup/word_4.png"_frame).tag(476).size(543, 41).at(-3.9996, 91).anchor(0, 0),
@@ -57,7 +57,7 @@ constexpr auto awards = siblings(
   awardHost("panelFirst").tag(7150),
   awardHost("panelAdd").tag(262));
 
-// Two of these share one place, and one caption: "textCharge", which is a child of the root.
+// Two of these share one place, and one caption: "textCharge" ("go and top up"), which is a child of the root.
 constexpr auto topUpButton(Name name) {
   return button(name, "firsttopup/BTN_topup.png"_frame).size(186, 56).at(568, 170).nineSlice(15, 11, 156, 34);
 }
