@@ -10,9 +10,9 @@ constexpr auto columnHead(Name plate, double width, Name caption, std::string_vi
 }
 
 constexpr auto columnHeads = siblings(
-  columnHead("Image_12", 116, "Text_243_0_0", "排行").at(89, 357),
-  columnHead("Image_12_0", 165, "Text_243_0_0", "玩家名").at(231, 357),
-  columnHead("Image_12_0_0", 165, "txt_recharge", "消费金额").at(397, 357));  // "amount spent"
+  columnHead("Image_12", 116, "Text_243_0_0", "排行").at(89, 356.7),
+  columnHead("Image_12_0", 165, "Text_243_0_0", "玩家名").at(231, 356.7),
+  columnHead("Image_12_0_0", 165, "txt_recharge", "消费金额").at(397, 356.7));  // "amount spent"
 
 constexpr auto ownRow = image("Image_15", "consume_rank/my_rank_bg.png"_frame)
   .size(445, 34).at(255, 72).nineSlice(11, 11, 12, 12).holds(
@@ -33,7 +33,7 @@ constexpr auto tree = sizedRoot(1136, 640).holds(
     verticalList("list_rank")
       .size(440, 245).at(253.4598, 214.5822).anchor(0.5, 0.5).followX().gravity(Gravity::centreX),
     image("Image_2", picture::smallFlower).size(57, 66).at(26.5, 31),
-    image("Image_1", picture::bigFlower).size(191, 112).at(77.5, 417),
+    image("Image_1", picture::bigFlower).size(191, 112).at(77.5, 417.3),
     columnHeads,
     ownRow));
 

@@ -44,7 +44,7 @@ constexpr auto drawBlocks = siblings(
   drawBlock("Panel_awardBtn_2", "抽奖10次", "190", 63, 81).at(218, 13),
   drawBlock("Panel_awardBtn_3", "抽奖50次", "900", 56, 74).at(423, 13));
 
-// The logic makes the box take touches, and shows the tick while the toggle is on.
+// No check box: none of its nodes takes touches, and the logic shows the tick while the toggle is on.
 constexpr auto skipToggle = image("Image_selectBg", "dengfengzhaoji/selectBg.png"_frame)
   .size(30, 30).at(465, 418).holds(
   image("Image_light", picture::tick).size(45, 35).at(22.5, 18.5).hidden(),

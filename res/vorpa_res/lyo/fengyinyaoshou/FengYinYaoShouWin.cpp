@@ -21,7 +21,8 @@ constexpr auto dialog = image("Image_1", picture::dialogBackdrop)
   image("Image_2", picture::titleStrip).size(165, 40).at(353, 423).followXY().holds(
     label("Text_1_0_0", "即时战报", 20).at(82.5, 20).followX()),
   label("Text_activity_time", "20:00", 19, colour::valueBlue).at(597, 418).anchor(0, 0.5).followXY(),
-  label("Text_activity_time_0", "活动倒计时:", 19, colour::slateText).at(490, 418).anchor(0, 0.5).followXY(),
+  label("Text_activity_time_0", "活动倒计时:", 19, colour::slateText)  // "event countdown"
+    .size(102, 22).at(490, 418).anchor(0, 0.5).followXY(),
   image("Image_21", "common_2/dec_01.png"_frame).size(130, 15).at(53, 124.5).nineSlice(36, 4, 40, 7).holds(
     label("Text_1_0_0", "副本简介", 17, colour::slateText).at(65, 11).followXY()),  // "introduction"
   label("Text_desc", rules, 15, colour::slateText).at(17, 113).anchor(0, 1).followXY(),
