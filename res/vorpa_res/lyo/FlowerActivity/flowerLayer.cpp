@@ -15,16 +15,18 @@ constexpr auto myStanding = panel("Panel_16").size(478, 136).at(-39.1154, -11.32
   label("text_my_rank", "- -", 18, maroon).size(29, 21).at(44.9147, 63.0024),
   label("text_my_totalfight", "- -", 18, maroon).size(29, 21).at(160.5182, 64.0024),
   label("text_no_rank", "未上榜", 18, maroon).size(57, 21).at(44.2295, 63.0024),
-  button("btn_goto_cost", "floweractivity/btn_charge.png"_frame)
+  button("btn_goto_cost", "floweractivity/btn_charge.png"_frame)  // "invite to give gifts"
     .size(112, 45).at(342.7892, 80.0578).nineSlice(15, 11, 82, 23).title("邀请送礼", 18, {156, 78, 15}),
   label("Text_actvity_0", "我的排名", 18, ivory).size(75, 21).at(39.4727, 95.9209));
 
 constexpr auto dataColumn = panel("right_show_panel").size(400, 500).at(498.89, -3).touch().holds(
   verticalList("award_listview").size(500, 324).at(-52.166, 125.3284).gravity(Gravity::centreX),
   myStanding,
-  label("tipsText", "活动说明：赠送好友一点友好度，即可获得1点积分", 18, colour::creamText)
+  label("tipsText", "活动说明：赠送好友一点友好度，即可获得1点积分", 18, colour::creamText)  // the scoring rule
     .size(405, 21).at(-44.9088, 466.4231).anchor(0, 0.5));
 
+// The logic shows the leader's model in "show_role_panel", their title in "show_chenghao_panel" and their name in
+// "text_one_name".
 constexpr auto firstPlace = siblings(
   image("Image_1", "floweractivity/flowerbottom.png"_frame).size(339, 156).at(228, 123),
   image("Image_4", "floweractivity/namebg.png"_frame).size(241, 64).at(228, 469).holds(

@@ -4,7 +4,8 @@
 
 namespace lyo::cangjingge::cangjingge_map {
 
-// Each floor is a grid of 60-pixel cells, 15 columns by 5 rows, with row 0 at the bottom.
+// Each floor is a grid of 60-pixel cells, 15 columns by 5 rows, with row 0 at the bottom. A path lists the cells of
+// squares 1 to 40. Floors 1 and 2 take the two paths as they stand, floors 3 and 4 mirrored.
 struct Cell { int column; int row; };
 using Path = Cell[40];
 
@@ -20,7 +21,7 @@ constexpr Path zigzagPath = {
   {8, 2},  {9, 2},  {10, 2}, {11, 2}, {12, 2}, {13, 2}, {13, 3}, {13, 4}, {12, 4}, {11, 4},
   {10, 4}, {9, 4},  {8, 4},  {7, 4},  {6, 4},  {5, 4},  {4, 4},  {3, 4},  {2, 4},  {1, 4}};
 
-// The centres of the columns, as they were placed by hand. Floor 4 has its own, and leaves the outer two unused.
+// The centres of the columns. Floor 4 has its own, and leaves the outer two unused.
 constexpr double columns[] = {
   30, 90.0002, 150, 209.9999, 270, 330.0001, 390, 450.0001, 509.9999, 570, 630, 690, 750.0002, 810, 870.0002};
 constexpr double topFloorColumns[] = {
@@ -37,20 +38,24 @@ constexpr int floor4Order[] = {
   1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 15, 12, 13, 14, 16, 17, 18, 19, 20,
   21, 22, 25, 26, 27, 28, 29, 30, 31, 32, 40, 39, 38, 37, 36, 35, 34, 33, 24, 23};
 
+enum class Mirrored { no, yes };
+
 struct Grid {
   const Path& path;
-  bool mirrored;
+  Mirrored mirrored;
   const double (&columnX)[15];
   double rowY[5];
 
   constexpr auto square(int number) const {
     const Cell cell = path[number - 1];
-    return anchorSlot(numbered("node_", number)).at(columnX[mirrored ? 14 - cell.column : cell.column], rowY[cell.row]);
+    const int column = mirrored == Mirrored::yes ? 14 - cell.column : cell.column;
+    return anchorSlot(numbered("node_", number)).at(columnX[column], rowY[cell.row]);
   }
 };
 
+// Squares 1 to 6 stand outside the run of tags that the others share.
 constexpr auto floor1Square(int number) {
-  constexpr Grid grid{windingPath, false, columns, {39.9995, 99.9995, 159.9995, 219.9995, 279.9995}};
+  constexpr Grid grid{windingPath, Mirrored::no, columns, {39.9995, 99.9995, 159.9995, 219.9995, 279.9995}};
   const auto square = grid.square(number);
   if (number == 1) return square.tag(193);
   if (number == 3) return square.tag(314).at(750.0002, 99.9996);
@@ -60,19 +65,19 @@ constexpr auto floor1Square(int number) {
 }
 
 constexpr auto floor2Square(int number) {
-  constexpr Grid grid{zigzagPath, false, columns, {39.9995, 100.0009, 159.9993, 219.9998, 279.9997}};
+  constexpr Grid grid{zigzagPath, Mirrored::no, columns, {39.9995, 100.0009, 159.9993, 219.9998, 279.9997}};
   const auto square = grid.square(number);
   return number == 3 || number == 23 || number == 31 ? square.pinTop() : square;
 }
 
 constexpr auto floor3Square(int number) {
-  constexpr Grid grid{windingPath, true, columns, {39.9995, 99.9995, 159.9996, 219.9998, 279.9994}};
+  constexpr Grid grid{windingPath, Mirrored::yes, columns, {39.9995, 99.9995, 159.9996, 219.9998, 279.9994}};
   const auto square = grid.square(number);
   return number == 3 || number == 25 || number == 33 ? square.pinTop() : square;
 }
 
 constexpr auto floor4Square(int number) {
-  constexpr Grid grid{zigzagPath, true, topFloorColumns, {39.9993, 99.9985, 159.9991, 219.999, 279.9998}};
+  constexpr Grid grid{zigzagPath, Mirrored::yes, topFloorColumns, {39.9993, 99.9985, 159.9991, 219.999, 279.9998}};
   const auto square = grid.square(number);
   if (number == 37) return square.scale(1.0477, 1);
   return number == 3 || number == 25 || number == 40 ? square.pinTop() : square;

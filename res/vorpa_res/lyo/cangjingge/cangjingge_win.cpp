@@ -37,7 +37,7 @@ constexpr auto skipAnimationOption = option("check_box_auto_jump", "跳过动画
 constexpr auto closeButton = button("closeBtn", "caishenjubao/closeBtn.png"_frame).tag(538)
   .size(53, 53).at(1070.241, 582.259).nineSlice(15, 11, 23, 31);
 
-// The logic shows "image_is_get" once the reward is claimed.
+// The caption reads "reach floor 1" until the logic writes it. "image_is_get" is shown once the reward is claimed.
 constexpr auto floorReward(Name name) {
   return button(name, "caishenjubao/itemBg.png"_frame).size(70, 70).nineSlice(15, 11, 40, 48).holds(
     image("image_is_get", "caishenjubao/gotBg.png"_frame).size(52, 52).at(35, 35).followXY().hidden(),
@@ -83,9 +83,9 @@ constexpr auto throwButtons = siblings(
     label("text_need_item_num_0", "投掷一次", 18, colour::midBrownText).tag(249).size(75, 21).at(70.8601, 16.6054)),
   throwButton("btn_auto_buy").tag(243).at(658.3153, 47.08).title("自动投掷", 19, colour::midBrownText));
 
-// Hidden until a throw.
 constexpr auto die(Name name) { return image(name, "loginkubaozang/s1.png"_frame).size(150, 150).followX().hidden(); }
 
+// Lies over the board and takes its touches, even while both dice are hidden.
 constexpr auto diceStage = panel("panel_action").tag(397).size(600, 200).at(271.07, 169.7278).touch().holds(
   die("image_saizi_1").tag(398).at(180, 104.9183),
   die("image_saizi_2").tag(399).at(420, 105.5727));

@@ -4,8 +4,8 @@
 namespace lyo::equipXianJieHuiXing::equip_huixingAgainTips {
 
 constexpr auto frame = siblings(
-  image("Image_listBg", picture::innerBackdrop).size(360, 175).at(221.214, 180.4952).followX()
-    .nineSlice(16, 14, 18, 16),
+  image("Image_listBg", picture::innerBackdrop)
+    .size(360, 175).at(221.214, 180.4952).followX().nineSlice(16, 14, 18, 16),
   image("Image_titleNameBg", picture::titleStrip).size(165, 40).at(224.0868, 296.754).holds(
     label("Text_title", "提示", 20).size(43, 23).at(81.5298, 18.3369)));
 

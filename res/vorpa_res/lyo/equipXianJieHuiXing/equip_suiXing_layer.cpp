@@ -25,6 +25,7 @@ constexpr auto gradeFilter = panel("Panel_selectAll").size(500, 40).at(59.3686, 
   tickBox("Image_orange", "橙色", {255, 150, 37}, Ticked::no).at(298.3742, 19.3421),
   tickBox("Image_red", "红色", {246, 86, 86}, Ticked::no).at(391.1003, 19.9375));
 
+// "Select all", and "shattering gives immortal dust:" with its figure.
 constexpr auto yieldLine = siblings(
   tickBox("Image_selectAll", "全选", colour::valueBlue, Ticked::yes).at(488.7358, 124.0345),
   label("Text_dec", "分解可得仙尘：", 16, colour::valueBlue).size(105, 18).at(123.8435, 125.9874),
