@@ -33,7 +33,7 @@ constexpr auto gain(std::string_view sample) {
   return digitLabel("next_value", sample, "vorpa_res/ui/fonteffect/add.png"_file, 16, 25).at(205, 13).scale(0.7);
 }
 
-// Parked right of the canvas, for the logic to copy into "ListView_attr".
+// An attack row and a health row that fit "ListView_attr", parked right of the canvas.
 constexpr auto rowTemplates = siblings(
   attributeRow("typeImage_blue", "common_2/bg_item_txt1.png"_frame).tag(1850).at(767.1702, 38.8527).holds(
     attributeName("攻击:", 25.8091).tag(1854),
@@ -50,7 +50,7 @@ constexpr auto attributes = panel("Panel_14").tag(1848)
   .size(260, 172).at(135, 232).anchor(0.5, 0).followX().touch().nineSlice(-44, -25, 88, 50).holds(
   image("Image_38", picture::namePlate).tag(1849).size(162, 28).at(132.6, 161.29).followX().nineSlice(42, 7, 78, 14),
   rowTemplates,
-  label("attr_title", "永久属性加成", 18).tag(1866).size(111, 21).at(132.6, 159.83).followX(),
+  label("attr_title", "永久属性加成", 18).tag(1866).size(111, 21).at(132.6, 159.83).followX(),  // "permanent bonus"
   verticalList("ListView_attr").tag(575)
     .size(250, 110).at(132.6, 30).anchor(0.5, 0).followX().gravity(Gravity::centreX).itemMargin(4));
 
@@ -62,7 +62,7 @@ constexpr auto star(int number) {
     image("Image_lightStar", "common_2/stars2.png"_frame).size(18, 18).at(9, 9).followXY());
 }
 
-// The leftmost star comes last, so the slot "Image_lightStar" is its.
+// The leftmost star comes last, so the slot "Image_lightStar" holds its lit star.
 constexpr auto stars = panel("Panel_star").size(275, 40).at(127.4, 192).anchor(0.5, 0).followX().touch().holds(
   star(2), star(3), star(4), star(5), star(6), star(7).tagsFrom(291), star(1).tagsFrom(293)).tagsFrom(345);
 

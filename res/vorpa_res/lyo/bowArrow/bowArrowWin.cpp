@@ -4,6 +4,8 @@
 
 namespace lyo::bowArrow::bowArrowWin {
 
+// ---- The frame and its tabs
+
 constexpr auto frame = image("Image_bg", picture::windowFrame).tag(1087).size(1136, 640).at(568, 320).followXY().holds(
   image("Image_rightBtnBg", picture::tabColumn).tag(1090).size(188, 517).at(976.5231, 306.3973),
   image("Image_title", "bowArrow/title1.png"_frame).tag(484).size(136, 40).at(194.8162, 580.1226));
@@ -17,6 +19,8 @@ constexpr auto tabs = siblings(
   panel("Panel_btn_2").tag(1093).size(109, 73).at(971.2642, 370.9395).touch().holds(
     tabHighlight.tag(1095).hidden(),
     label("Text_btnName", "神弩", 22).tag(1097).size(47, 25).at(48.3645, 36.5).followY()));  // "divine crossbow"
+
+// ---- The arm amid its runes
 
 // A slot starts locked. Once it is open, the level on its black strip stands in for the lock and "opens at stage 4".
 constexpr auto runeSlot(Name name, Vec2 iconAt, Vec2 nameAt, Vec2 opensAt, double lockX) {
@@ -52,6 +56,8 @@ constexpr auto showcase = panel("Panel_leftShow").tag(1098).size(590, 500).at(72
   runeSlots,
   image("Image_decLeftBg", "bowArrow/decBg.png"_frame).tag(906).size(341, 33).at(295.0001, 22).followX().holds(
     image("Image_leftDec", "bowArrow/dec_1.png"_frame).tag(533).size(259, 24).at(170.5, 14.5).followXY()));
+
+// ---- The detail column
 
 constexpr auto gain(Name name, Name digitsName) {
   return panel(name).size(80, 30).touch().holds(
@@ -114,6 +120,8 @@ constexpr auto details = panel("Panel_rightShow").tag(1099).size(295, 500).at(66
   stars,
   attributeBonus,
   upgrade);
+
+// ---- The window
 
 constexpr Stored closeMargin{.marginRight = 50.3145};
 

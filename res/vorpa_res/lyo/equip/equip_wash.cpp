@@ -11,25 +11,35 @@ constexpr auto frame = siblings(
   label("text_title", "装备洗炼", 20).tag(443).size(83, 23).at(354.0006, 551.5599),
   button("btn_close", picture::closeButton).tag(123).size(72, 69).at(686.8901, 546.6676).nineSlice(15, 11, 42, 47));
 
-constexpr auto row(int number, Name checkName, Name attributeName, Vec2 attributeAt, double underlayX = 136,
-                   int checkSliceWidth = 15) {
-  return panel(numbered("Panel_attr", number)).size(262, 36).touch().background(picture::rowBackdrop).holds(
-    image(numbered("Image_bg", number), "common_/title_bottom.png"_frame)
-      .size(276, 42).at(underlayX, 14).nineSlice(27, 12, 30, 20),
-    button(checkName, picture::checkBox).size(28, 28).at(27, 16)
-      .pressed(picture::checkBox).disabled(picture::checkBox).nineSlice(9, 11, checkSliceWidth, 11).holds(
-      sprite("selected_image", picture::tick).size(30, 20).at(14, 14).followXY()),
-    label(attributeName, "", 20).size(0, 0).at(attributeAt).anchor(0, 0.5));
+constexpr auto row(int number) {
+  return panel(numbered("Panel_attr", number)).size(262, 36).touch().background(picture::rowBackdrop);
 }
 
-constexpr auto leftRow(int number, double underlayX = 136, int checkSliceWidth = 15) {
-  return row(number, numbered("left_check", number), numbered("left_attr", number), {79.9703, 17.04}, underlayX,
-             checkSliceWidth);
+constexpr auto underlay(int number) {
+  return image(numbered("Image_bg", number), "common_/title_bottom.png"_frame)
+    .size(276, 42).at(136, 14).nineSlice(27, 12, 30, 20);
+}
+
+// A button that serves as a check box: it is ticked while "selected_image" is shown.
+constexpr auto checkButton(Name name) {
+  return button(name, picture::checkBox).size(28, 28).at(27, 16)
+    .pressed(picture::checkBox).disabled(picture::checkBox).nineSlice(9, 11, 15, 11).holds(
+    sprite("selected_image", picture::tick).size(30, 20).at(14, 14).followXY());
+}
+
+constexpr auto attribute(Name name) { return label(name, "", 20).size(0, 0).anchor(0, 0.5); }
+
+constexpr auto leftAttribute(int number) { return attribute(numbered("left_attr", number)).at(79.9703, 17.04); }
+
+constexpr auto leftRow(int number) {
+  return row(number).holds(underlay(number), checkButton(numbered("left_check", number)), leftAttribute(number));
 }
 
 constexpr auto rightRow(int number, Vec2 attributeAt) {
-  return row(number, numbered("right_check", number), numbered("right_attr", number), attributeAt)
-    .nineSlice(5, 5, 6, 6);
+  return row(number).nineSlice(5, 5, 6, 6).holds(
+    underlay(number),
+    checkButton(numbered("right_check", number)),
+    attribute(numbered("right_attr", number)).at(attributeAt));
 }
 
 constexpr auto equipmentPanel(Name name) {
@@ -49,7 +59,10 @@ constexpr auto leftPiece = equipmentPanel("panel_equip1").tag(124).at(38.0344, 1
   prompt("选择一条想被替换的属性").tag(258).size(212, 22).at(32.4359, 18.4534),  // "choose one to be replaced"
   head("text_dengjie_left", {140.6273, 33.2763}, "text_position_left", {98.1964, 33.8882})
     .tags(303, 829, 828, 304).at(15.0947, 292.3791),
-  leftRow(1, 136.0009, 14).tags(445, 219, 551, 553, 272).at(10.7361, 250.6409),
+  row(1).tag(445).at(10.7361, 250.6409).holds(
+    underlay(1).tag(219).at(136.0009, 14),
+    checkButton("left_check1").tags(551, 553).nineSlice(9, 11, 14, 11),
+    leftAttribute(1).tag(272)),
   leftRow(2).tags(446, 220, 554, 555, 448).at(10.7361, 210.8308),
   leftRow(3).tags(449, 221, 556, 557, 451).at(10.7361, 170.2414),
   leftRow(4).tags(452, 222, 558, 559, 454).at(10.7361, 130.2774),

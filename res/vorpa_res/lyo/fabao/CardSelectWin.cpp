@@ -1,5 +1,5 @@
-// The result of recruiting ten magic treasures: ten cards in two rows. Both buttons stay hidden, and "Panel_3" takes
-// every touch, until the logic has turned the cards.
+// The result of recruiting ten magic treasures: ten cards in two rows. The logic fills and turns the cards, writes the
+// price "buyCosume" and shows the buttons. "Panel_3" lies over them all, and takes every touch while it is shown.
 #include "layout_model/describe.h"
 
 namespace lyo::fabao::CardSelectWin {

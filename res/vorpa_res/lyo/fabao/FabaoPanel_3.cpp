@@ -44,7 +44,7 @@ constexpr auto buyButton(Name name, std::string_view caption) {
 constexpr auto price(Name name) { return amount(name, "2400").size(51, 25); }
 
 constexpr auto purchases = siblings(
-  buyButton("ticketBtn", "代券购买").at(194.2611, 67.4672).holds(
+  buyButton("ticketBtn", "代券购买").at(194.2611, 67.4672).holds(  // "buy with vouchers"
     amountBox("Image_22").at(66.8264, 77.5968).holds(
       price("ticketNum").at(25.5942, 10.4192),
       voucherIcon("Image_8").at(10.495, 9.4655))),

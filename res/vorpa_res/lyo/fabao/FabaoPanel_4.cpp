@@ -49,6 +49,7 @@ constexpr auto chosen = siblings(
   chosenSlot("itemBg_3", {10, 60}, {-2.5858, 30.7854}).at(750.7286, 470.4458),
   chosenSlot("itemBg_4", {10, 60}, {-3.1364, 30.7229}).at(850.8044, 470.5674));
 
+// Remelting may yield aptitude and washing pills, skills turn into washing pills, and the treasure is gone.
 constexpr auto yieldNote = image("Image_42", "fabao/transparent_bottom.png"_frame)
   .size(480, 39).at(666.7937, 119.8882).holds(
   label("Text_17", "回炉后有可能获资质丹，洗练丹，技能折算成洗练丹，被回炉将会消失", 18, colour::creamText)
