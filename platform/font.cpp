@@ -98,7 +98,15 @@ std::unique_ptr<Font> Font::systemDefault() {
   throw std::runtime_error{"no Chinese font is installed (on Debian: apt install fonts-wqy-microhei)"};
 }
 
-void Font::verifyGlyphs() const {
+void Font::verify() const {
+  // The table directory: a 12-byte head with the count at 4, then 16 bytes a table, ending in its offset and length.
+  const std::size_t directory = file_.starts_with("ttcf") ? bigEndianAt(file_, 12) : 0;
+  const std::size_t tables = bigEndianAt(file_, directory + 4) >> 16;
+  for (std::size_t table = 0; table < tables; ++table) {
+    const std::size_t entry = directory + 12 + 16 * table;
+    const auto end = std::uint64_t{bigEndianAt(file_, entry + 8)} + bigEndianAt(file_, entry + 12);
+    if (end > file_.size()) throw ResourceError{"truncated font"};
+  }
   for (FT_UInt glyph = 0; glyph < face_->num_glyphs; ++glyph) {
     if (FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE) != 0) throw ResourceError{"the font has broken glyphs"};
   }

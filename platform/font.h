@@ -23,8 +23,8 @@ public:
   /// The Chinese font that Fontconfig offers. Throws `std::runtime_error` if the machine has none.
   static std::unique_ptr<Font> systemDefault();
 
-  /// Throws `ResourceError` if any glyph is unreadable.
-  void verifyGlyphs() const;
+  /// Throws `ResourceError` if the file is cut short or any glyph is unreadable. FreeType lets both pass.
+  void verify() const;
 
   double advance(char32_t character, int fontSize) const;
   /// How far the baseline lies below the middle of a line.

@@ -14,13 +14,7 @@ namespace {
 
 Bitmap decodePng(std::string_view bytes) {
   // The header's size is tried first, so that an absurd one is refused before the decoder allocates for it.
-  if (bytes.size() < 24) throw ResourceError{"truncated PNG"};
-  const auto numberAt = [bytes](std::size_t offset) {
-    std::uint32_t number = 0;
-    for (const char byte : bytes.substr(offset, 4)) number = number << 8 | static_cast<unsigned char>(byte);
-    return static_cast<int>(number);
-  };
-  Bitmap bitmap{numberAt(16), numberAt(20)};
+  Bitmap bitmap{static_cast<int>(bigEndianAt(bytes, 16)), static_cast<int>(bigEndianAt(bytes, 20))};
 
   const auto read = [](void* source, unsigned char* out, unsigned length) {
     auto& rest = *static_cast<std::string_view*>(source);

@@ -13,4 +13,11 @@ std::string readFile(const std::filesystem::path& path) {
   return bytes;
 }
 
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset) {
+  if (offset + 4 > bytes.size()) throw ResourceError{"truncated file"};
+  std::uint32_t number = 0;
+  for (const char byte : bytes.substr(offset, 4)) number = number << 8 | static_cast<unsigned char>(byte);
+  return number;
+}
+
 }  // namespace lyo::platform

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace lyo::platform {
 
@@ -14,5 +16,8 @@ public:
 
 /// Throws `ResourceError`.
 std::string readFile(const std::filesystem::path& path);
+
+/// The big-endian 32-bit number at `offset`. Throws `ResourceError` if the file ends before it does.
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset);
 
 }  // namespace lyo::platform

@@ -36,7 +36,7 @@ const Bitmap* Resources::picture(const Texture& texture) {
 const Font& Resources::font(std::string_view file) {
   const auto read = [&] {
     auto font = std::make_unique<Font>(readFile(*root_ / file));
-    font->verifyGlyphs();
+    font->verify();
     return font;
   };
   if (const Font* font = file.empty() ? nullptr : readOnce(fonts_, file, read)) return *font;

@@ -129,11 +129,19 @@ TEST_F(ResourcesTest, ABrokenSheetOrFrameIsNamedOnce) {
   }
 }
 
-TEST_F(ResourcesTest, ABrokenFontIsNamedOnceAndTheDefaultServes) {
-  assets.write("font0.ttf", "no font");
-  EXPECT_EQ(&resources.font("font0.ttf"), &resources.font(""));
-  resources.font("font0.ttf");
-  EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("font0.ttf")));
+TEST_F(ResourcesTest, TheGameFontComesFromTheRootUnlessItIsBroken) {
+  const std::string sound = readFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+  assets.write("font0.ttf", sound);
+  EXPECT_NE(&resources.font("font0.ttf"), &resources.font(""));
+
+  // At four million bytes the glyphs are all there, and only a later table is lost.
+  for (const std::size_t length : {0, 5'000, 4'000'000}) {
+    assets.write("font0.ttf", sound.substr(0, length));
+    resources = Resources{assets.root()};
+    EXPECT_EQ(&resources.font("font0.ttf"), &resources.font("")) << length;
+    resources.font("font0.ttf");
+    EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("font0.ttf"))) << length;
+  }
 }
 
 }  // namespace
