@@ -30,6 +30,7 @@ inline constexpr Colour gradeGreen{39, 175, 39};
 inline constexpr Colour lightGreen{133, 244, 138};
 inline constexpr Colour headingGold{239, 210, 97};
 inline constexpr Colour highlightYellow{246, 214, 0};
+inline constexpr Colour brightYellow{255, 255, 0};
 inline constexpr Colour alertRed{255, 0, 0};
 
 // Button captions
@@ -38,7 +39,8 @@ inline constexpr Colour navyCaption{47, 76, 124};
 inline constexpr Colour bronzeCaption{115, 82, 43};
 inline constexpr Colour emptyCaptionGrey{65, 65, 70};
 
-// Fills and outlines
+// Fills, outlines and tints
+inline constexpr Colour umber{67, 54, 49};
 inline constexpr Colour editorBlue{150, 200, 255};
 inline constexpr Colour nearBlack{26, 26, 26};
 inline constexpr Colour darkGrey{77, 77, 77};

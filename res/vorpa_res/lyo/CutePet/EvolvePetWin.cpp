@@ -106,7 +106,7 @@ constexpr auto nextFormView = panel("panel_show_level").tag(3067).size(430, 440)
   centredLabel("text__0_0_0_0_0", "每次解锁新形态均可提升形态等级", 18, colour::slateText).tag(1854)
     .size(273, 21).at(215, 130).followX(),
   nowAndNext,
-  image("Image_52", "common_2/arrow_02.png"_frame).tag(3088).size(55, 60).at(225.4, 280).scale(0.5));
+  image("Image_52", picture::largeArrow).tag(3088).size(55, 60).at(225.4, 280).scale(0.5));
 
 constexpr auto topFormView = panel("panel_max_level").tag(3068).size(430, 430).at(38.9, 41.2).holds(
   image("Image_89", "CutePet/max_level.png"_frame).tag(456).size(223, 137).at(215, 116.1).followXY(),
@@ -129,7 +129,7 @@ constexpr auto topFormView = panel("panel_max_level").tag(3068).size(430, 430).a
   value("text_max_level").tag(1097).at(274.6, 329));
 
 constexpr auto formPanel = panel("panel_attr").tag(2959).size(494, 487).at(442.4, -0.3).touch().holds(
-  image("image_bg", "common_2/bg_tip_right.png"_frame).tag(2960).size(480, 487).at(10, 0).anchor(0, 0).followHeight(),
+  image("image_bg", picture::columnBackdrop).tag(2960).size(480, 487).at(10, 0).anchor(0, 0).followHeight(),
   nextFormView,
   topFormView);
 

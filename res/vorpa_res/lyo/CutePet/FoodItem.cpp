@@ -6,7 +6,7 @@ namespace lyo::CutePet::FoodItem {
 
 constexpr auto tree = sizedRoot(440, 89).holds(
   panel("model").tag(3307).size(455, 89).touch()
-    .background("common_/bg_item_common.png"_frame).nineSlice(137, 29, 144, 31).holds(
+    .background(picture::itemRowBackdrop).nineSlice(137, 29, 144, 31).holds(
     button("btn_feed", picture::confirmButton).tag(95)
       .size(98, 48).at(401.5, 45.8).nineSlice(15, 11, 67, 25).title("喂 养", 18, colour::plumCaption),
     anchorSlot("node").tag(97).at(43.4, 46.4),

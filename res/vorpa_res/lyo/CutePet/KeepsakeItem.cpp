@@ -29,7 +29,7 @@ constexpr auto attributes = siblings(
 
 constexpr auto fightingPower = siblings(
   image("Image_55", "CutePet/fight_bg.png"_frame).tag(2292).size(152, 32).at(86, 251.4).followX(),
-  digitLabel("fightValueNumber", "456789", "vorpa_res/ui/fonteffect/fightvaluenumber_s.png"_file, 14, 18).tag(2401)
+  digitLabel("fightValueNumber", "456789", picture::smallPowerDigits, 14, 18).tag(2401)
     .at(65.9, 249).anchor(0, 0.5).scale(0.9),
   image("Image_56", "CutePet/figt_img.png"_frame).tag(2293).size(34, 19).at(38.5, 249.7));
 

@@ -82,7 +82,7 @@ constexpr auto tree = sizedRoot(1020, 530).holds(
   panel("panel_pet").tag(1886).size(1020, 530).followSize().touch().holds(
     showcase,
     panel("panel_attr").size(494, 487).at(470, 1).touch().holds(
-      image("image_bg", "common_2/bg_tip_right.png"_frame).size(480, 487).at(10, 0).anchor(0, 0).followHeight(),
+      image("image_bg", picture::columnBackdrop).size(480, 487).at(10, 0).anchor(0, 0).followHeight(),
       heading,
       growthLevel,
       description,

@@ -80,8 +80,7 @@ constexpr auto updatesLog = panel("panel_record_all").size(275, 420).at(671.2, 4
       .size(270, 370).at(1.5, 1.6).nineSlice(-16, -14, 32, 28).gravity(Gravity::centreX))).tagsFrom(2814);
 
 constexpr auto statusPanel = panel("panel_attr").tag(2761).size(960, 150).at(8, -4.4).touch().holds(
-  image("image_bg", "common_2/bg_tip_right.png"_frame).tag(2762)
-    .size(960, 150).anchor(0, 0).nineSlice(103, 63, 108, 418),
+  image("image_bg", picture::columnBackdrop).tag(2762).size(960, 150).anchor(0, 0).nineSlice(103, 63, 108, 418),
   image("Image_30", picture::innerBackdrop).tag(2813).size(650, 125).at(343.4, 68.5).nineSlice(16, 14, 18, 16),
   growth,
   gaugeRows,

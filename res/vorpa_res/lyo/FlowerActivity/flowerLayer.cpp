@@ -35,7 +35,7 @@ constexpr auto firstPlace = siblings(
   button("btn_goto_rank", "main/rank.png"_frame).size(70, 70).at(396.7182, 93.5082).nineSlice(15, 11, 40, 48),
   panel("show_role_panel").size(200, 200).at(245, 106).touch().fillOpacity(224),
   panel("show_chenghao_panel").size(200, 50).at(240.88, 464).anchor(0.5, 0.5).touch(),
-  label("text_one_name", "", 20, {246, 208, 0}).size(0, 0).at(228.7057, 416.97));
+  label("text_one_name", "", 20, {246, 208, 0}).at(228.7057, 416.97));
 
 // The countdown is "text_one_guild_0" and "text_left_time". It belongs to this column but stands over the other.
 constexpr auto countdownAndSect = siblings(

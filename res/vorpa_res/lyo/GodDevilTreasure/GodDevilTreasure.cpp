@@ -85,7 +85,7 @@ constexpr auto holdings = image("image_money_bg", "GodDevilTreasure/money_bg.png
   label("text_des_1", "拥有：", 18).at(15, 22).anchor(0, 0.5),
   label("text_have_money", "9999999999", 18).at(106, 55).anchor(0, 0.5),
   label("text_have_item", "9999999999", 18).at(106, 22).anchor(0, 0.5),
-  image("image_money_icon", "vorpa_res/icon/money/s1.png"_file).size(30, 30).at(87, 55),
+  image("image_money_icon", picture::moneyIcon).size(30, 30).at(87, 55),
   image("image_item_icon", huntItem).size(30, 30).at(87, 22));
 
 // The server's records and the player's own share one box; the logic hides those of the other tab.

@@ -4,7 +4,7 @@
 
 namespace lyo::activity::activityItem {
 
-constexpr auto corner(Name name) { return image(name, "common_/slide.png"_frame).size(26, 26); }
+constexpr auto corner(Name name) { return image(name, picture::cornerOrnament).size(26, 26); }
 
 constexpr auto details = siblings(
   image("Image_tile", "common_/power_icon/icon_bg.png"_frame).size(86, 86).at(83.5, 171.994).followXY().holds(

@@ -29,7 +29,7 @@ constexpr auto methods = siblings(
   method(1, "绑元找回", 172.0587, 119.6812),  // with bound ingots
   method(2, "元宝找回", 558.1976, 505.9527),  // with ingots
   image("Image_113", "vorpa_res/icon/money/s2.png"_file).size(30, 30).at(157.183, 63.8715).anchor(0.5916, 0.4487),
-  image("Image_113_0", "vorpa_res/icon/money/s1.png"_file).size(30, 30).at(539.4666, 65.4091));
+  image("Image_113_0", picture::moneyIcon).size(30, 30).at(539.4666, 65.4091));
 
 constexpr auto tree = sizedRoot(1136, 640).holds(
   panel("panel_find_resource").size(900, 510).holds(

@@ -15,7 +15,7 @@ constexpr auto kindTag = image("Image_tag", "activity/activity_3.png"_frame).tag
     .size(23, 46).at(14.8618, 37.0086).hidden());
 
 // The join button covers most of the time span; both start shown.
-constexpr auto row = image("Image_bg", "common_/bg_item_common.png"_frame).tag(227)
+constexpr auto row = image("Image_bg", picture::itemRowBackdrop).tag(227)
   .size(868, 120).anchor(0, 0).followXY().nineSlice(192, 36, 25, 3).holds(
   image("Image_select", "common_/rect_select.png"_frame).tag(273)
     .size(868, 120).at(434, 60).followXY().followSize().hidden(),

@@ -19,8 +19,7 @@ constexpr auto bannerEnd(Name name, Picture picture) {
 }
 
 constexpr auto details = siblings(
-  image("Image_71", "common_2/bg_tip_right.png"_frame).tag(975)
-    .size(980, 170).at(570.4072, 126.0286).nineSlice(176, 38, 6, 414),
+  image("Image_71", picture::columnBackdrop).tag(975).size(980, 170).at(570.4072, 126.0286).nineSlice(176, 38, 6, 414),
   label("Text_60_0", "活动描述：", 20, colour::slateText).tag(836)  // "description"
     .size(90, 23).at(143.6776, 169.3539).anchor(0.4582, 0.7109),
   label("Text_60_0_0", "活动奖励：", 20, colour::slateText).tag(837).size(90, 23).at(150.6193, 94.8268),  // "rewards"

@@ -6,7 +6,7 @@ namespace lyo::activity::guildWelcomeItem {
 
 constexpr auto tree = bareRoot().holds(
   panel("Panel_1").tag(71).size(520, 82).at(0.0027, 0).touch().clearFill().holds(
-    image("Image_1", "common_/bg_item_common.png"_frame).tag(72).size(520, 82).at(262, 41),
+    image("Image_1", picture::itemRowBackdrop).tag(72).size(520, 82).at(262, 41),
     label("Text_name", "我是玩家的名字  加入  ", 20, colour::slateText).tag(73)
       .size(195, 23).at(20, 41).anchor(0, 0.5).followY(),
     label("Text_guildName", "", 20, colour::valueBlue).tag(74).at(216, 41).anchor(0, 0.5).followY(),

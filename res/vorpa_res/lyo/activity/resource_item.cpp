@@ -10,7 +10,7 @@ constexpr auto text(Name name, std::string_view words, int fontSize) {
 
 constexpr auto tree = bareRoot().holds(
   panel("panel_main").tag(90).size(418, 108).followXY().touch().holds(
-    image("Image_bg", "common_/bg_item_common.png"_frame).tag(561)
+    image("Image_bg", picture::itemRowBackdrop).tag(561)
       .size(418, 108).anchor(0, 0).followXY().nineSlice(33, 27, 352, 35),
     text("text_resoure_name", "进阶副本", 20).tag(570).size(84, 23).at(93.6935, 84.7639),
     button("btn_find", picture::confirmButton).tag(569)

@@ -26,7 +26,7 @@ constexpr auto stampOrJoin = siblings(
 
 constexpr auto tree = bareRoot().holds(
   panel("Panel_12").tag(90).size(418, 83).followXY().touch().holds(
-    image("Image_bg", "common_/bg_item_common.png"_frame).tag(561)
+    image("Image_bg", picture::itemRowBackdrop).tag(561)
       .size(418, 89).at(0.7524, -2.1829).anchor(0, 0).followXY().nineSlice(33, 27, 352, 35).holds(
       heading,
       label("Text_huoyue", "20/20", 16, colour::valueBlue).tag(566).size(46, 18).at(265.4122, 34.13),

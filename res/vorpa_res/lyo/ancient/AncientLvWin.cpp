@@ -52,7 +52,7 @@ constexpr auto levelProgress = siblings(
   panel("barPanle").tag(1268).size(200, 20).at(241.4077, 298.7209).touch()
     .background("common_/slider_bg1.png"_frame).nineSlice(7, 8, 10, 10).holds(
     image("yellowBar", "common_/slider2.png"_frame).tag(1269).size(24, 15).at(1.6204, 10.8692).anchor(0, 0.5),
-    image("greenBar", "common_/slider.png"_frame).tag(49).size(24, 15).at(2.4088, 11.0505).anchor(0, 0.5)),
+    image("greenBar", picture::sliderBar).tag(49).size(24, 15).at(2.4088, 11.0505).anchor(0, 0.5)),
   smallText("expValue", "0/1000").tag(1252).size(52, 20).at(307.9617, 307.7874),
   image("jiantou", "skill/jiantou.png"_frame).tag(50).size(44, 53).at(340.6577, 343.9204).scale(0.5));
 

@@ -98,7 +98,7 @@ constexpr auto detailedAttributes = panel("attrPanel")
 constexpr auto powerWord(Name name) { return image(name, "common_/zhanli.png"_frame).size(62, 28).scale(0.9); }
 
 constexpr auto powerDigits(Name name) {
-  return digitLabel(name, "999999", "vorpa_res/ui/fonteffect/fightvaluenumber_s.png"_file, 16, 21).anchor(0, 0.5);
+  return digitLabel(name, "999999", picture::smallPowerDigits, 16, 21).anchor(0, 0.5);
 }
 
 constexpr auto powerPlate = image("fightbg", "ancient/zhanli_bg.png"_frame).tag(621)
@@ -187,7 +187,7 @@ constexpr auto artifactList = panel("leftContainer").tag(396).size(194, 528).at(
 
 // Parked right of the canvas, for the logic to copy into "tabList". "cond" is the artifact's activation condition.
 constexpr auto tabTemplate = panel("tabModel").tag(509).size(186, 98).at(1283.407, 174.2184).anchor(0.5, 0.5)
-  .hidden().touch().background("common_/bg_item_common.png"_frame).nineSlice(41, 28, 336, 33).holds(
+  .hidden().touch().background(picture::itemRowBackdrop).nineSlice(41, 28, 336, 33).holds(
   label("tabText", "上古神器", 20).tag(512).size(83, 23).at(89.166, 63.025).anchor(0, 0.5),
   label("cond", "某神器10级", 16, colour::alertRed).tag(773).size(88, 18).at(89.3093, 30.2344).anchor(0, 0.5),
   image("icon", picture::placeholder).tag(277).size(46, 46).at(37.8713, 53.1826));

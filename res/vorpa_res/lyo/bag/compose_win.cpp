@@ -55,7 +55,7 @@ constexpr auto tree = sizedRoot(1136, 640).holds(
   panel("Panel_7").tag(365).size(600, 390).at(585.04, 322.816).anchor(0.5, 0.5).followXY().touch()
     .background(picture::dialogBackdrop).nineSlice(40, 32, 315, 220).holds(content, titleBar),
   sprite("prop_add_arrow_2", picture::gainArrow).tag(435)
-    .size(41, 52).at(578.9766, 387.9758).scale(1.4).tint({255, 255, 0}));
+    .size(41, 52).at(578.9766, 387.9758).scale(1.4).tint(colour::brightYellow));
 
 extern constexpr Layout Result{tree};
 

@@ -8,8 +8,7 @@ namespace lyo::bag::specialTips {
 constexpr auto fightingPower = image("fightBg", "upstep/fightbg.png"_frame).size(267, 34).at(662.72, 441.16).holds(
   image("Image_35", "upstep/fight.png"_frame).size(71, 45).at(45, 17),
   label("fightValue", "0", 26, colour::chestnutText).size(17, 30).at(82.58, 17).anchor(0, 0.5).hidden(),
-  digitLabel("AtlasLabel_4", "9999999", "vorpa_res/ui/fonteffect/fightnewnum.png"_file, 16, 25).tag(1400)
-    .at(107.4, 17).anchor(0, 0.5));
+  digitLabel("AtlasLabel_4", "9999999", picture::powerDigits, 16, 25).tag(1400).at(107.4, 17).anchor(0, 0.5));
 
 constexpr auto splitLine(Name name) { return image(name, picture::splitLine).size(228, 2); }
 

@@ -68,7 +68,7 @@ constexpr auto divineButtons = siblings(
 
 constexpr auto costBox(Name name, Vec2 iconAt, double textX) {
   return image(name, "common_/black_alpha2.png.png"_frame).size(135, 30).nineSlice(43, 12, 62, 14).holds(
-    image("image_money_icon", "vorpa_res/icon/money/s1.png"_file).size(30, 30).at(iconAt),
+    image("image_money_icon", picture::moneyIcon).size(30, 30).at(iconAt),
     label("text_money_text", "今日首次免费", 18, colour::paleBlueText)  // "first one free today"
       .size(111, 21).at(textX, 15).followXY());
 }

@@ -14,8 +14,7 @@ constexpr auto actionButton(Name name, std::string_view caption, int fontSize) {
 constexpr auto fightingPower = image("Image_4", "common_2/fightbg.png"_frame).tag(1845)
   .size(267, 34).at(135, 440).followX().holds(
   image("Image_3", "common_2/fight.png"_frame).tag(97).size(71, 45).at(45.5822, 20.9269).nineSlice(23, 14, 25, 17),
-  digitLabel("fightAtlas", "999999", "vorpa_res/ui/fonteffect/fightnewnum.png"_file, 16, 25).tag(1847)
-    .at(104.4308, 15.7474).anchor(0, 0.5));
+  digitLabel("fightAtlas", "999999", picture::powerDigits, 16, 25).tag(1847).at(104.4308, 15.7474).anchor(0, 0.5));
 
 constexpr auto attributeRow(Name name, Picture bar) { return image(name, bar).size(240, 29).anchor(0, 0.5); }
 
@@ -30,12 +29,12 @@ constexpr auto attributeValue(std::string_view sample) {
 constexpr auto gainArrow = image("image_arrow", picture::blueArrow).size(15, 23).at(158, 15).anchor(0, 0.5);
 
 constexpr auto gain(std::string_view sample) {
-  return digitLabel("next_value", sample, "vorpa_res/ui/fonteffect/add.png"_file, 16, 25).at(205, 13).scale(0.7);
+  return digitLabel("next_value", sample, picture::gainDigits, 16, 25).at(205, 13).scale(0.7);
 }
 
 // An attack row and a health row that fit "ListView_attr", parked right of the canvas.
 constexpr auto rowTemplates = siblings(
-  attributeRow("typeImage_blue", "common_2/bg_item_txt1.png"_frame).tag(1850).at(767.1702, 38.8527).holds(
+  attributeRow("typeImage_blue", picture::blueBar).tag(1850).at(767.1702, 38.8527).holds(
     attributeName("攻击:", 25.8091).tag(1854),
     attributeValue("999999").tag(1857),
     gainArrow.tag(368),
@@ -117,7 +116,7 @@ constexpr auto upgrade = panel("upStage_panel").tag(1228)
   stars, cultivationBar, upgradeCost, breakthroughCost);
 
 constexpr auto infoColumn = siblings(
-  image("infoBg_image", "common_2/bg_tip_right.png"_frame).tag(1844)
+  image("infoBg_image", picture::columnBackdrop).tag(1844)
     .size(275, 490).at(790, 62).anchor(0, 0).nineSlice(15, 15, 284, 451),
   image("Image_5", "xianqi/split.png"_frame).tag(157).size(24, 498).at(804, 310),
   panel("infoBg").tag(1289).size(270, 490).at(789, 65).touch().holds(fightingPower, attributes, upgrade),

@@ -62,15 +62,13 @@ constexpr auto showcase = panel("Panel_leftShow").tag(1098).size(590, 500).at(72
 constexpr auto gain(Name name, Name digitsName) {
   return panel(name).size(80, 30).touch().holds(
     image("Image_arrowFight", picture::blueArrow).size(15, 23).at(8.5916, 19.9291),
-    digitLabel(digitsName, "0", "vorpa_res/ui/fonteffect/add.png"_file, 16, 25)
-      .at(17.6721, 20.3266).anchor(0, 0.5).scale(0.7));
+    digitLabel(digitsName, "0", picture::gainDigits, 16, 25).at(17.6721, 20.3266).anchor(0, 0.5).scale(0.7));
 }
 
 constexpr auto fightingPower = image("Image_fightBg", "common_2/fightbg.png"_frame).tag(1105)
   .size(267, 34).at(154.4915, 437.3586).followX().holds(
   image("Image_fightName", "common_2/fight.png"_frame).tag(159).size(71, 45).at(48.3242, 20.4455),
-  digitLabel("fightVal", "0", "vorpa_res/ui/fonteffect/fightnewnum.png"_file, 16, 25).tag(1106)
-    .at(140.0924, 15.7318).scale(0.7),
+  digitLabel("fightVal", "0", picture::powerDigits, 16, 25).tag(1106).at(140.0924, 15.7318).scale(0.7),
   gain("Panel_upFight", "AtlasLabel_upFight").tags(162, 160, 161).at(200.0763, 1.0003));
 
 constexpr auto stageName = image("Image_curNameBg", "bowArrow/name.png"_frame).tag(1107)
@@ -113,7 +111,7 @@ constexpr auto upgrade = panel("Panel_useItem").tag(1136)
   progress);
 
 constexpr auto details = panel("Panel_rightShow").tag(1099).size(295, 500).at(661.554, 52.7813).touch().holds(
-  image("Image_rightBg", "common_2/bg_tip_right.png"_frame).tag(1103).size(314, 481).at(154.993, 250).followXY(),
+  image("Image_rightBg", picture::columnBackdrop).tag(1103).size(314, 481).at(154.993, 250).followXY(),
   image("Image_splitLine", "common_2/split.png"_frame).tag(1128).size(212, 1).at(152.3455, 307.7453),
   fightingPower,
   stageName,

@@ -38,8 +38,7 @@ constexpr auto topUp = siblings(
 
 constexpr auto days = siblings(
   horizontalList("ListView_item").tag(19).size(700, 155).at(96, 282.5).gravity(Gravity::bottom),
-  button("Button_right", "common_2/arrow_02.png"_frame).tag(21)
-    .size(55, 60).at(823.7, 364.6).nineSlice(15, 11, 25, 38));
+  button("Button_right", picture::largeArrow).tag(21).size(55, 60).at(823.7, 364.6).nineSlice(15, 11, 25, 38));
 
 constexpr auto tree = sizedRoot(1136, 640).slotted().holds(
   panel("Panel_1").tag(2).size(1136, 640).touch().holds(

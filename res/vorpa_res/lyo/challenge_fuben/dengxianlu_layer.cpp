@@ -48,9 +48,8 @@ constexpr auto chapter = panel("Panel_4").tag(562).size(840, 380).at(540, 173.99
 
 constexpr auto recommendedPower = siblings(
   label("Text_5", "推荐战力", 17, colour::slateText).tag(587).size(70, 20).at(86.1019, 55.2813),
-  image("chenghao_bg", "common_/zhanli_bg.png"_frame)
-    .tag(588).size(275, 65).at(234.0505, 59.625).scale(0.8).followXY().holds(
-    digitLabel("Text_fightvalue", "9999999", "vorpa_res/ui/fonteffect/fightvaluenumber_s.png"_file, 14, 18)
+  image("chenghao_bg", picture::powerBanner).tag(588).size(275, 65).at(234.0505, 59.625).scale(0.8).followXY().holds(
+    digitLabel("Text_fightvalue", "9999999", picture::smallPowerDigits, 14, 18)
       .tag(589).at(91.4015, 29.4401).anchor(0, 0.5).scale(1.2)));
 
 constexpr auto firstClearRewards = siblings(

@@ -55,9 +55,8 @@ constexpr auto heading(Name plate, Name caption, std::string_view text, double t
 constexpr auto recommendedPower = panel("Panel_fightValue")
   .tag(103).size(200, 100).at(135, 282.2174).anchor(0.5, 0).followX().touch().clearFill().holds(
   heading("Image_137", "Text_105", "推荐战力", 70).tagsFrom(453).at(100.8785, 72.3933),
-  image("chenghao_bg", "common_/zhanli_bg.png"_frame)
-    .tag(451).size(275, 65).at(104.86, 34.19).scale(0.8).followXY().holds(
-    digitLabel("Text_fightvalue", "9999999", "vorpa_res/ui/fonteffect/fightvaluenumber_s.png"_file, 14, 18)
+  image("chenghao_bg", picture::powerBanner).tag(451).size(275, 65).at(104.86, 34.19).scale(0.8).followXY().holds(
+    digitLabel("Text_fightvalue", "9999999", picture::smallPowerDigits, 14, 18)
       .tag(452).at(95.4, 31.4401).anchor(0, 0.5).scale(1.2)));
 
 constexpr auto clearRewards = panel("Panel_awards")
@@ -69,7 +68,7 @@ constexpr auto clearRewards = panel("Panel_awards")
 // Open in a new tree, where it takes every touch on the page until the logic hides it.
 constexpr auto levelTips = panel("Panel_tips").tag(80).size(1136, 640).touch().clearFill().holds(
   panel("Panel_52").tag(462).size(270, 500).at(459.63, 73.38).touch().clearFill().holds(
-    image("Image_2", "common_2/bg_tip_right.png"_frame)
+    image("Image_2", picture::columnBackdrop)
       .tag(81).size(261, 481).at(135, 250).followXY().nineSlice(103, 72, 108, 366),
     button("Button_tipsClose", picture::alternateCloseButton)
       .tag(97).size(72, 69).at(243.5511, 479.3899).scale(0.6).nineSlice(15, 11, 42, 47),

@@ -7,9 +7,8 @@ namespace lyo::changeAvatar::HuashenLayer {
 
 constexpr Colour noteBrown{76, 62, 42};
 constexpr Picture darkUnderlay = "common_/bg_4.png"_frame;
-constexpr Picture powerDigits = "vorpa_res/ui/fonteffect/fightvaluenumber_s.png"_file;
 
-constexpr auto headingPlate(Name name) { return image(name, "common_/small_title_bg.png"_frame).size(244, 36); }
+constexpr auto headingPlate(Name name) { return image(name, picture::sectionPlate).size(244, 36); }
 
 constexpr auto heading(Name name, std::string_view text) {
   return label(name, text, 20, colour::offWhiteText).anchor(0, 0.5);
@@ -32,8 +31,8 @@ constexpr auto skillSlot(Name name, double iconX, double frameX) {
 constexpr auto showcase = panel("center_1").size(520, 500).touch().holds(
   image("avatarNameBg", picture::namePlate).size(138, 46).at(219.4482, 483.0168).nineSlice(18, 11, 148, 14).holds(
     label("avatarName", "武尊名字", 20, colour::offWhiteText).size(83, 23).at(70.8519, 20.3954)),
-  image("fightImage", "common_/zhanli_bg.png"_frame).size(499, 91).at(272.3988, 156.4949).scale(0.9),
-  digitLabel("AtlasLabel_4", "999999", powerDigits, 16, 21).at(190.926, 146.3017).anchor(0, 0.5),
+  image("fightImage", picture::powerBanner).size(499, 91).at(272.3988, 156.4949).scale(0.9),
+  digitLabel("AtlasLabel_4", "999999", picture::smallPowerDigits, 16, 21).at(190.926, 146.3017).anchor(0, 0.5),
   image("front_bg", "common_2/bottom.png"_frame).size(462, 62).at(243.5217, 62.8464),
   image("Image_139", "common_2/skill_patten.png"_frame).size(580, 62).at(256.7993, 60.8783).nineSlice(191, 20, 198, 22),
   label("wuzunCond", "Text Label", 18, noteBrown).size(77, 21).at(232.1328, 15.5675),
@@ -225,14 +224,14 @@ constexpr auto sideTabs = panel("Panel_3").size(65, 500).at(1083.68, 8.01).ancho
   sideTab("btn_right_tag_1").at(33.4398, 453.9704));
 
 // Parked left of the page, for the logic to copy once per deity. A row shows "wuzunName" or "nameImage".
-constexpr auto rowTemplate = image("wushenContainer", "common_/bg_item_common.png"_frame)
+constexpr auto rowTemplate = image("wushenContainer", picture::itemRowBackdrop)
   .size(193, 74).at(-111.28, 480.27).followX().nineSlice(27, 20, 48, 25).holds(
   panel("imagePanel").size(193, 65).at(0, 4.5).touch().clip().holds(
     image("imageIcon", "vorpa_res/icon/godHeadIcon/3001.png"_file).size(181, 181).at(60, 32.5)),
   label("wuzunName", "Text Label", 20).size(84, 23).at(185, 55).anchor(1, 0.5),
   image("nameImage", "changeAvatar/3000.png"_frame).size(87, 23).at(185, 55).anchor(1, 0.5),
   image("plusStrongImage", "changeAvatar/plus.png"_frame).size(21, 21).at(142, 19).tint({255, 165, 0}),
-  digitLabel("strongValue", "99", powerDigits, 16, 21).at(185, 19).anchor(1, 0.5),
+  digitLabel("strongValue", "99", picture::smallPowerDigits, 16, 21).at(185, 19).anchor(1, 0.5),
   panel("condBg").size(180, 25).at(6.5, 6.5).fill(colour::black, 81).holds(
     label("condTxt", "+1", 16, colour::offWhiteText).size(18, 18).at(178, 12.5).anchor(1, 0.5)),
   image("upBattleFlag", "common_/green.png"_frame).size(32, 57).at(18, 46.98).holds(

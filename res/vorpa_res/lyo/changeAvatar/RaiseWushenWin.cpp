@@ -4,7 +4,7 @@
 
 namespace lyo::changeAvatar::RaiseWushenWin {
 
-constexpr auto headingPlate(Name name) { return image(name, "common_/small_title_bg.png"_frame).size(244, 36); }
+constexpr auto headingPlate(Name name) { return image(name, picture::sectionPlate).size(244, 36); }
 
 constexpr auto block(Name name, std::string_view heading) {
   return panel(name).size(278, 246).anchor(-0.2, 0).touch()

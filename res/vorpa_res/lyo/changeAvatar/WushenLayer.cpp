@@ -46,8 +46,8 @@ constexpr auto showcase = panel("centerPanel").tag(167).size(520, 500).at(184.37
   image("avatarNameBg", picture::namePlate).tag(207)
     .size(138, 46).at(233.155, 478.8536).nineSlice(18, 11, 221, 16).holds(
     label("avatarName", "武尊名字", 20, colour::offWhiteText).tag(208).size(83, 23).at(69, 23)),
-  image("fightImage", "common_/zhanli_bg.png"_frame).tag(169).size(499, 91).at(281.0145, 150.751).scale(0.9),
-  digitLabel("AtlasLabel_4", "999999", "vorpa_res/ui/fonteffect/fightvaluenumber_s.png"_file, 16, 21).tag(170)
+  image("fightImage", picture::powerBanner).tag(169).size(499, 91).at(281.0145, 150.751).scale(0.9),
+  digitLabel("AtlasLabel_4", "999999", picture::smallPowerDigits, 16, 21).tag(170)
     .at(199.5419, 140.5577).anchor(0, 0.5),
   image("front_bg", "common_2/bottom.png"_frame).tag(205).size(462, 62).at(243.5217, 62.8464),
   image("Image_139", "common_2/skill_patten.png"_frame).tag(293)
@@ -62,7 +62,7 @@ constexpr auto showcase = panel("centerPanel").tag(167).size(520, 500).at(184.37
 
 // ---- Its attributes. A row reads: icon, caption, value, arrow, gain.
 
-constexpr auto headingPlate(Name name) { return image(name, "common_/small_title_bg.png"_frame).size(244, 36); }
+constexpr auto headingPlate(Name name) { return image(name, picture::sectionPlate).size(244, 36); }
 
 constexpr auto heading(Name name, std::string_view text) {
   return label(name, text, 22, colour::offWhiteText).anchor(0, 0.5);

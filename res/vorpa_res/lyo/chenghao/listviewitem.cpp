@@ -13,8 +13,7 @@ constexpr auto attributeStrip(Name name, Picture bar, std::string_view attribute
 
 // The two strips are templates: the logic copies one into the list for each attribute.
 constexpr auto attributes = siblings(
-  attributeStrip("Image_blue", "common_2/bg_item_txt1.png"_frame, "攻击", 35, 121.2435)
-    .tags(238, 212, 338).at(104.2615, 215.2052),
+  attributeStrip("Image_blue", picture::blueBar, "攻击", 35, 121.2435).tags(238, 212, 338).at(104.2615, 215.2052),
   attributeStrip("Image_yellow", "common_2/bg_item_txt2.png"_frame, "飞剑全属性", 83, 120.5064)
     .tags(239, 213, 206).at(104.9201, 179.9959),
   verticalList("ListView_attr").tag(237).size(200, 105).at(2.0001, 127.9995).gravity(Gravity::centreX).itemMargin(5));

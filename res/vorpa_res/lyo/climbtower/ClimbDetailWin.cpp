@@ -20,7 +20,7 @@ constexpr auto rules = siblings(
 
 constexpr auto tree = sizedRoot(530, 350).holds(
   panel("Panel_1").tag(360).size(530, 350).touch().background(picture::innerBackdrop).nineSlice(16, 14, 18, 16).holds(
-    label("Text_1", "问鼎仙魔玩法说明", 26, {255, 255, 0}).tag(361).size(210, 30).at(123.7661, 311.6346),
+    label("Text_1", "问鼎仙魔玩法说明", 26, colour::brightYellow).tag(361).size(210, 30).at(123.7661, 311.6346),
     rules));
 
 extern constexpr Layout Result{tree};

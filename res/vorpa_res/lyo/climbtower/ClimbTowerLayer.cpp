@@ -27,7 +27,7 @@ constexpr auto topPlayer = image("Image_3", "climbtower/rank_bg_.png"_frame)
   value("text_highest_tier", "第999层").tag(109).size(62, 18).at(86.9706, 30.284));
 
 constexpr auto currentFloor = siblings(
-  image("Image_6", "common_2/bg_tip_right.png"_frame).tag(71).size(314, 481).at(561.7169, 259.1931),
+  image("Image_6", picture::columnBackdrop).tag(71).size(314, 481).at(561.7169, 259.1931),
   image("Image_7", "common_2/common2_titleBg.png"_frame)
     .tag(72).size(128, 28).at(563.5305, 458.2474).tint(colour::paleBlueText).holds(
     label("text_tower_index", "第4层", 18, colour::slateText).tag(73).size(49, 21).at(63.0016, 12.0008).followXY()),

@@ -7,7 +7,7 @@ namespace lyo::clothes::clothes_item {
 constexpr auto tree = sizedRoot(220, 85).holds(
   panel("panel_item").tag(112).size(220, 85).at(110, 42.5).anchor(0.5, 0.5).followXY().touch().holds(
     image("Image_select", "equip/rect_select.png"_frame).tag(1352).size(210, 85).at(110, 42.5).followXY(),
-    image("Image_11", "common_/bg_item_common.png"_frame).tag(1353)
+    image("Image_11", picture::itemRowBackdrop).tag(1353)
       .size(203, 76).at(110, 42.5).followXY().nineSlice(33, 31, 352, 27),
     image("text_icon", "vorpa_res/icon/clothes/1000.png"_file).tag(113).size(70, 70).at(44.264, 42.5).followXY(),
     label("text_name", "时装名称", 16, colour::darkBrownText).tag(114)

@@ -14,7 +14,7 @@ constexpr auto frame = siblings(
 // "image_state" is the "permanent" mark; "Image_state" is the "worn" mark, which the logic shows in place of the wear
 // button. The fighting power and the permanent mark stand far above this panel, at the top of the window.
 constexpr auto costumeState = panel("Panel_5").tag(72).size(400, 150).at(427.9231, 54.6828).touch().holds(
-  image("Image_10", "common_/zhanli_bg.png"_frame).tag(97).size(324, 44).at(140.788, 498.1801),
+  image("Image_10", picture::powerBanner).tag(97).size(324, 44).at(140.788, 498.1801),
   image("image_state", "clothes/yongjiu.png"_frame).tag(100).size(81, 81).at(341.2901, 459.8975),
   button("btn_wear", picture::pinkButton).tag(101).size(137, 57).at(146.4435, 40.0899)
     .nineSlice(15, 11, 107, 35).title("穿戴", 22, colour::offWhiteText),
@@ -27,7 +27,7 @@ constexpr auto line(Name name, std::string_view text, Colour colour) {
   return label(name, text, 22, colour).anchor(0, 0.5);
 }
 
-constexpr auto headingPlate = image("Image_4", "common_/small_title_bg.png"_frame).size(244, 36);
+constexpr auto headingPlate = image("Image_4", picture::sectionPlate).size(244, 36);
 
 constexpr auto heading(std::string_view caption) { return line("Text_1", caption, colour::offWhiteText); }
 

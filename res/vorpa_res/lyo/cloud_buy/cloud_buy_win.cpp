@@ -31,7 +31,7 @@ constexpr auto price(std::string_view sample) {
   return label("text_cost_money", sample, 18, colour::slateText).anchor(1, 0.5);
 }
 
-constexpr auto moneyIcon = image("image_money_icon", "vorpa_res/icon/money/s1.png"_file).size(30, 30);
+constexpr auto moneyIcon = image("image_money_icon", picture::moneyIcon).size(30, 30);
 
 constexpr auto shareButtons = siblings(
   shareButton("btn_buy_1", "cloud_buy/buy.png"_frame).tag(143).at(280.8, 79.6).holds(

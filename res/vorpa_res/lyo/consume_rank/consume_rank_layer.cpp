@@ -27,7 +27,7 @@ constexpr auto ownStanding = siblings(
   label("text_my_rank", "未上榜", 17, colour::ochreText).at(87, 399).anchor(0, 0.5).followXY(),  // "not ranked"
   label("text_1_0_0", "消费金额：", 17, colour::slateText).at(280.5, 399).followXY(),
   label("text_my_value", "99999", 17, colour::ochreText).at(324, 399).anchor(0, 0.5).followXY(),
-  image("image_money_type", "vorpa_res/icon/money/s1.png"_file).size(30, 30).at(410, 399));
+  image("image_money_type", picture::moneyIcon).size(30, 30).at(410, 399));
 
 constexpr std::string_view rules =
   "活动期间，按玩家实际消费元宝金额进行排行，可获得超高额度的专属奖励！活动奖励将通过邮件形式发放";

@@ -6,7 +6,6 @@
 namespace lyo::crossServerCcj::crossServerCCJ {
 
 constexpr Picture tierIcon = "vorpa_res/icon/duanwei/duanwei_1.png"_file;
-constexpr Picture sectionPlate = "common_/small_title_bg.png"_frame;
 constexpr Picture barTrack = "common_/slider_bg1.png"_frame;
 
 constexpr auto darkLabel(Name name, std::string_view text, double width) {
@@ -23,7 +22,7 @@ constexpr auto iconCaption(Name name, std::string_view text) {
 
 constexpr auto pictureFrame = image("Image_1", "common_/brown_bg.png"_frame).nineSlice(13, 76, 14, 80);
 
-constexpr auto corner(Name name) { return image(name, "common_/slide.png"_frame).size(26, 26); }
+constexpr auto corner(Name name) { return image(name, picture::cornerOrnament).size(26, 26); }
 
 constexpr auto actionButton(Name name, Picture look) {
   return button(name, look).size(137, 57).nineSlice(15, 11, 107, 35);
@@ -62,7 +61,7 @@ constexpr auto showcase = siblings(
   pictureFrame.tag(135).size(325, 525).at(920.6512, 308.8229),
   image("Image_playerBg", "async_ui/crossServer/player_bg.jpg"_file).tag(82)
     .size(309, 510).at(920.6466, 308.8227).holds(
-    image("Image_new_fight", "common_/zhanli_bg.png"_frame).tag(109).size(294, 66).at(142.6337, 69.15),
+    image("Image_new_fight", picture::powerBanner).tag(109).size(294, 66).at(142.6337, 69.15),
     image("Image_7", "common_/black_alpha.png"_frame).tag(106)
       .size(240, 38).at(155.1741, 464.2376).nineSlice(42, 12, 44, 14),
     creamLabel("Text_playerName", "玩家名字", 83).tag(107).at(157.3876, 464.0376),
@@ -71,7 +70,7 @@ constexpr auto showcase = siblings(
     corner("Image_2_0").tag(145).at(4.5936, 504.1526).rotate(270),
     corner("Image_2_0_0").tag(146).at(4.4315, 3.1206).rotate(180),
     corner("Image_2_0_1").tag(147).at(304.0869, 4.8134).rotate(90)),
-  digitLabel("Text_player_fight", "0", "vorpa_res/ui/fonteffect/fightvaluenumber_s.png"_file, 16, 21).tag(355)
+  digitLabel("Text_player_fight", "0", picture::smallPowerDigits, 16, 21).tag(355)
     .at(851.7766, 114.3445).anchor(0, 0.5));
 
 constexpr auto valueBox(Name name) {
@@ -131,7 +130,7 @@ constexpr auto battlefield = siblings(
 constexpr auto bar(Name name, Picture look) { return progressBar(name, look).anchor(0, 0.5); }
 
 constexpr auto winProgress = siblings(
-  image("Image_75", sectionPlate).tag(337).size(244, 36).at(192.5509, 154.9804),
+  image("Image_75", picture::sectionPlate).tag(337).size(244, 36).at(192.5509, 154.9804),
   creamLabel("Text_68", "前五场胜利奖励", 142).tag(338).at(165.9867, 154.9767),  // "rewards for the first five wins"
   bar("Slider_2", barTrack).tag(266).size(512, 25).at(352.78, 121.4491),
   bar("Slider_shengli", "common_/slider1.png"_frame).tag(265).size(512, 25).at(352.7805, 121.45).percent(79));
@@ -139,7 +138,7 @@ constexpr auto winProgress = siblings(
 constexpr auto tierProgress = siblings(
   image("Image_my_duanwei", tierIcon).tag(345).size(70, 70).at(121.5304, 519.8099),
   bar("Slider_1", barTrack).tag(335).size(219, 25).at(103.68, 482.3098),
-  bar("Slider_duanwwe", "common_/slider.png"_frame).tag(336).size(219, 20).at(103.6824, 483.0538).percent(46));
+  bar("Slider_duanwwe", picture::sliderBar).tag(336).size(219, 20).at(103.6824, 483.0538).percent(46));
 
 constexpr auto chest(Name name) {
   return button(name, "common_/treasureClose.png"_frame).size(104, 104).nineSlice(15, 11, 74, 82);
@@ -219,7 +218,7 @@ constexpr auto claimPrompt = dimmer("Panel_5").tag(363).holds(
   image("Image_81", "common_/tips/tips_bg.png"_frame).tag(368).size(452, 316).at(568, 320).holds(
     titlePlate("Image_82").tag(369).at(224.5732, 318.5713),
     overlayTitle("Text_85_0").tag(370).at(219.885, 308.5782),
-    image("Image_84", sectionPlate).tag(373).size(244, 36).at(133.6747, 261.1077).holds(
+    image("Image_84", picture::sectionPlate).tag(373).size(244, 36).at(133.6747, 261.1077).holds(
       overlayLine("Text_prompt_title", "胜利1场可领取", 131).tag(374).at(83.7094, 16.2311)),  // "claim after 1 win"
     image("Image_prompt_bg", picture::innerBackdrop).tag(371)
       .size(420, 140).at(224.7491, 163.0898).nineSlice(16, 14, 18, 16),

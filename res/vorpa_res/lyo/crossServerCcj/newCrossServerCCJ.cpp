@@ -195,7 +195,7 @@ constexpr auto claimPrompt = dimmer("Panel_5").at(-40, -20).holds(
     image("Image_91_0", picture::smallFlower).tag(2098).size(57, 66).at(19, 27),
     image("Image_82", picture::titleStrip).size(165, 40).at(252.9, 295.5).scale(0.8975, 1).nineSlice(55, 19, 55, 2),
     label("Text_85_0", "跨服竞技场", 20).at(252.4, 296.7),
-    image("Image_84", "common_/small_title_bg.png"_frame).size(244, 36).at(163.2, 257.3).holds(
+    image("Image_84", picture::sectionPlate).size(244, 36).at(163.2, 257.3).holds(
       label("Text_prompt_title", "胜利1场可领取", 20, colour::offWhiteText)  // "claim after 1 win"
         .size(131, 25).at(83.7, 16.2).outline(colour::darkGrey)),
     image("Image_prompt_bg", picture::innerBackdrop).size(420, 140).at(254.2, 164.2).nineSlice(16, 14, 18, 16),

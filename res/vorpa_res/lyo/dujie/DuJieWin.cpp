@@ -10,8 +10,6 @@ constexpr Picture secondBadge = "common_/2.png"_frame;
 constexpr Picture thirdBadge = "common_/3.png"_frame;
 constexpr Picture powerBackdrop = "common_2/fightbg.png"_frame;
 constexpr Picture powerWord = "common_2/fight.png"_frame;
-constexpr Picture powerDigits = "vorpa_res/ui/fonteffect/fightnewnum.png"_file;
-constexpr Picture blueBar = "common_2/bg_item_txt1.png"_frame;
 constexpr Picture yellowBar = "common_2/bg_item_txt2.png"_frame;
 
 // A badge stands for one tribulation; the logic sets which.
@@ -52,7 +50,7 @@ constexpr auto unlockDescription = panel("panel_desc")
     .at(215.5, 15).followX().hidden().alignCentre());
 
 constexpr auto pageArrow(Name name) {
-  return button(name, "common_2/arrow_02.png"_frame).size(55, 60).nineSlice(15, 11, 25, 38);
+  return button(name, picture::largeArrow).size(55, 60).nineSlice(15, 11, 25, 38);
 }
 
 // Three badges are in view. The fourth, and the anchor slots at both ends of the row, lie outside the clipping.
@@ -112,10 +110,10 @@ constexpr auto gains = panel("Panel_attr_data").size(400, 130).at(4.1519, 219.63
   attributeRow("Image_attr_3").at(44, 47.24).holds(valueNow(3), valueNext(3), secondDot("Image_8_0_0")),
   image("Image_zhanli1", powerBackdrop).size(267, 34).at(103, 134).scale(0.8).holds(
     image("Image_2", powerWord).size(71, 45).at(65, 17).scale(0.8).followY(),
-    digitLabel("fightvalue1", "20000", powerDigits, 16, 25).at(160, 17).followY()),
+    digitLabel("fightvalue1", "20000", picture::powerDigits, 16, 25).at(160, 17).followY()),
   image("Image_zhanli2", powerBackdrop).size(267, 34).at(340, 134).scale(0.8).holds(
     image("Image_2_0", powerWord).size(71, 45).at(60, 17).scale(0.8).followY(),
-    digitLabel("fightvalue2", "20000", powerDigits, 16, 25).at(155, 17).followY()));
+    digitLabel("fightvalue2", "20000", picture::powerDigits, 16, 25).at(155, 17).followY()));
 
 // One line: "tribulation progress (5/6)".
 constexpr auto progress = panel("Panel_head").size(240, 40).at(219.49, 227).anchor(0.5, 0.5).followX().touch().holds(
@@ -179,7 +177,7 @@ constexpr auto levelReached = panel("Panel_xiuwei").size(466, 116).at(-8.63, 371
   label("max_dujie_level", "一劫", 20, colour::slateText).at(233, -42).followX(),
   image("Image_zhanli_max", powerBackdrop).size(267, 34).at(233, -83).scale(0.7).followX().holds(
     image("Image_6", powerWord).size(71, 45).at(35, 17).followY(),
-    digitLabel("fightvalue_max", "7654321", powerDigits, 16, 25).at(150, 17).followY()));
+    digitLabel("fightvalue_max", "7654321", picture::powerDigits, 16, 25).at(150, 17).followY()));
 
 constexpr auto attributeBar(int row, Picture bar) {
   return image(numbered("Image_attr_", row), bar).size(260, 29).followX().holds(
@@ -188,9 +186,9 @@ constexpr auto attributeBar(int row, Picture bar) {
 }
 
 constexpr auto finalAttributes = panel("Panel_attr_data").size(400, 130).at(19, 147.19).touch().holds(
-  attributeBar(1, blueBar).at(212, 105.3489),
+  attributeBar(1, picture::blueBar).at(212, 105.3489),
   attributeBar(2, yellowBar).at(212, 69.6214),
-  attributeBar(3, blueBar).at(212, 35.684));
+  attributeBar(3, picture::blueBar).at(212, 35.684));
 
 // One line: "privileges gained: unlocks --".
 constexpr auto privilege = panel("Panel_head").size(260, 29).at(97.4, 132).hidden().touch()

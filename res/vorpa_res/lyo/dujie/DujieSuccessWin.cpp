@@ -4,7 +4,6 @@
 
 namespace lyo::dujie::DujieSuccessWin {
 
-constexpr Picture blueBar = "common_2/bg_item_txt1.png"_frame;
 constexpr Picture yellowBar = "common_2/bg_item_txt2.png"_frame;
 
 constexpr auto nameUnderlay(Name name) { return image(name, "dujie/dujie_di.png"_frame).size(62, 22).followX(); }
@@ -25,20 +24,19 @@ constexpr auto newTribulation = siblings(
 constexpr auto attributeBar(int row, Picture bar) {
   return image(numbered("Image_attr_", row), bar).size(260, 29).followX().holds(
     label(numbered("Text_max_", row), "--", 20, colour::charcoalText).at(50, 14.5).anchor(0, 0.5).followY(),
-    digitLabel(numbered("add_attr_num_", row), "100", "vorpa_res/ui/fonteffect/add.png"_file, 16, 25)
+    digitLabel(numbered("add_attr_num_", row), "100", picture::gainDigits, 16, 25)
       .at(165, 14.5).anchor(0, 0.5).followY());
 }
 
 constexpr auto gains = siblings(
   image("Image_9", "dujie/success_attr_bg.png"_frame).size(450, 171).at(231, 328).followX(),
   image("Image_10", "fristRecharge/fristRecharge_fight.png"_frame).size(117, 41).at(127, 397),
-  digitLabel("fightValue", "999997", "vorpa_res/ui/fonteffect/fightnewnum.png"_file, 16, 25)
-    .at(251, 392).anchor(0, 0.5),
+  digitLabel("fightValue", "999997", picture::powerDigits, 16, 25).at(251, 392).anchor(0, 0.5),
   image("Image_11", "dujie/title_line.png"_frame).size(402, 12).at(275, 372).followX(),
   panel("Panel_attr_data").size(400, 130).at(209, 303).anchor(0.5, 0.5).followX().touch().holds(
-    attributeBar(1, blueBar).at(212, 105.3489),
+    attributeBar(1, picture::blueBar).at(212, 105.3489),
     attributeBar(2, yellowBar).at(212, 69.6214),
-    attributeBar(3, blueBar).at(212, 35.684)));
+    attributeBar(3, picture::blueBar).at(212, 35.684)));
 
 constexpr auto privileges = siblings(
   image("Image_title", "dujie/success_title_bg.png"_frame).size(253, 19).at(227, 205).holds(
@@ -59,7 +57,7 @@ constexpr auto tree = sizedRoot(1136, 640).slotted().holds(
     image("Image_Success", "async_ui/dujie/dujie.png"_file).size(324, 64).at(534.9424, 576).scale(1.5).followXY(),
     panel("attr_panel").size(550, 520).at(855, 320).anchor(0.5, 0.5).followY().touch().holds(
       oldTribulation,
-      button("btn_arrow", "common_2/arrow_02.png"_frame).size(55, 60).at(227, 457).nineSlice(15, 11, 25, 38),
+      button("btn_arrow", picture::largeArrow).size(55, 60).at(227, 457).nineSlice(15, 11, 25, 38),
       newTribulation,
       gains,
       privileges),

@@ -58,7 +58,7 @@ constexpr auto titleBar = image("Image_1", picture::titleStrip).tag(396).size(36
 
 // The arrow lies between the two slots, but belongs to the root: it stays behind when the dialog moves.
 constexpr auto arrow = sprite("prop_add_arrow_2", picture::gainArrow).tag(435)
-  .size(68, 34).at(578.9766, 387.9758).scale(1.4).tint({255, 255, 0});
+  .size(68, 34).at(578.9766, 387.9758).scale(1.4).tint(colour::brightYellow);
 
 constexpr auto tree = sizedRoot(1136, 640).slotted().holds(
   panel("Panel_7").tag(365).size(600, 390).at(585.04, 322.816).anchor(0.5, 0.5).followXY().touch()

@@ -30,7 +30,7 @@ constexpr auto actionButton(Name name, Picture face, std::string_view caption, C
   return button(name, face).nineSlice(15, 11, 67, 25).title(caption, 19, colour);
 }
 
-constexpr auto columnBackdrop = image("Image_bg", "common_2/bg_tip_right.png"_frame)
+constexpr auto columnBackdrop = image("Image_bg", picture::columnBackdrop)
   .size(275, 280).anchor(0.5, 0).followX().nineSlice(50, 50, 214, 411);
 
 // For choosing a piece to consume. It is hidden together with "panel_consume_equip" and that slot's caption.

@@ -22,7 +22,7 @@ constexpr auto rows = siblings(
   row("Panel_attr5").at(10.5249, 63.2963),
   row("Panel_attr6").at(10.5245, 15.4965));
 
-constexpr auto attribute(Name name) { return label(name, "", 20).size(0, 0).anchor(0, 0.5); }
+constexpr auto attribute(Name name) { return label(name, "", 20).anchor(0, 0.5); }
 
 // These lie over the rows, but are their siblings and not their children.
 constexpr auto attributes = siblings(

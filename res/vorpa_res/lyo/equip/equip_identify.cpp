@@ -34,7 +34,7 @@ constexpr auto buttons = siblings(
 
 constexpr auto cost = siblings(
   label("text_345", "鉴定消耗:", 20, colour::charcoalText).tag(87).size(87, 23).at(299.9967, 27.9993),
-  image("Image_1", "vorpa_res/icon/money/s1.png"_file).tag(649).size(30, 30).at(358.8017, 29.0572),
+  image("Image_1", picture::moneyIcon).tag(649).size(30, 30).at(358.8017, 29.0572),
   line("text_money_tips", "100").tag(651).size(32, 23).at(374.1999, 28.0876));
 
 constexpr auto tree = sizedRoot(444, 290).slotted().holds(

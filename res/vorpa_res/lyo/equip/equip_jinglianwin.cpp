@@ -13,8 +13,7 @@ constexpr auto chosenPiece = image("Image_1", "equip/jinglian_bg.png"_frame).tag
   .size(540, 255).at(747.4, 443.8).holds(
   image("Image_3", "equip/fight_bg.png"_frame).tag(220).size(328, 54).at(268.4, 38.7).holds(
     image("Image_6", "common_/zhanli.png"_frame).tag(230).size(50, 26).at(106.2, 28).hidden(),
-    digitLabel("Text_fight", "999999", "vorpa_res/ui/fonteffect/fightvaluenumber_s.png"_file, 16, 21).tag(231)
-      .at(127.7, 24.3).anchor(0, 0.5)),
+    digitLabel("Text_fight", "999999", picture::smallPowerDigits, 16, 21).tag(231).at(127.7, 24.3).anchor(0, 0.5)),
   image("Image_select_item", slotFrame).tag(219).size(100, 100).at(264.4, 132.3),
   image("Image_13", "equip/name_bg.png"_frame).tag(257).size(183, 32).at(262.5, 225).followX().holds(
     label("Text_item_name", "道具名字", 18).tag(258).size(75, 21).at(91.5, 14).followXY()));

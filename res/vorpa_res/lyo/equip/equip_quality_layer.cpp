@@ -6,7 +6,6 @@ namespace lyo::equip::equip_quality_layer {
 
 constexpr Colour before = colour::darkBrownText;
 constexpr Colour after = colour::midBrownText;
-constexpr Colour umber{67, 54, 49};
 constexpr Picture smallArrow = "equip/arrow_2.png"_frame;
 
 constexpr auto itemPanel(Name name) {
@@ -34,7 +33,7 @@ constexpr auto upArrow(Name name) { return image(name, picture::blueArrowViaFirs
 constexpr auto icon(Picture picture) { return image("Image_28", picture).size(24, 24); }
 
 constexpr auto dimArrow(Name name, int opacity) {
-  return image(name, smallArrow).size(40, 22).opacity(opacity).tint(umber);
+  return image(name, smallArrow).size(40, 22).opacity(opacity).tint(colour::umber);
 }
 
 constexpr auto attackRow = row("Panel_attr1", 37).at(29.4, 99.5).nineSlice(-85, -47, 170, 94).holds(
@@ -86,7 +85,7 @@ constexpr auto cost = panel("Panel_cost").tag(1162).size(350, 150).at(126.9, 22.
   image("Image_36", "equip/gem_rect_normal.png"_frame).tag(1171).size(70, 70).at(115.6, 78),
   panel("Panel_cost_slot").tag(1172).size(65, 65).at(84.9, 46.9).touch().fill(colour::editorBlue, 102),
   label("text_cost_name", "", 16, colour::deepValueBlue).tag(1173).at(204.0832, 90.7636),
-  label("text_has_num", "", 16, umber).tag(1176).at(205.636, 67.5164).anchor(1, 0.5),
+  label("text_has_num", "", 16, colour::umber).tag(1176).at(205.636, 67.5164).anchor(1, 0.5),
   label("text_cost_num", "", 16).tag(1177).at(203.6941, 67.8468).anchor(0, 0.5));
 
 constexpr auto actionButton(Name name, std::string_view caption) {

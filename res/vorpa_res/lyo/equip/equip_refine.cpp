@@ -41,7 +41,7 @@ constexpr auto rowText(Name name, std::string_view text, Colour textColour = col
 
 constexpr auto attributes = panel("panel_attr").tag(316)
   .size(552, 145).at(239.3, 165).anchor(0.5, 0).touch().nineSlice(-13, -19, 26, 38).holds(
-  attributeRow("Panel_attr1", "common_2/bg_item_txt1.png"_frame).tag(160).at(266, 67).holds(
+  attributeRow("Panel_attr1", picture::blueBar).tag(160).at(266, 67).holds(
     rowText("text_attr1_key", "攻击").tag(319).size(37, 20).at(25.6, 11.8),
     rowText("text_attr1_value", "360").tag(322).size(30, 20).at(74.8, 11.8),
     rowText("text_attr1_add", "+30", colour::valueBlue).tag(328).size(31, 20).at(176, 11.8)),
@@ -75,7 +75,7 @@ constexpr auto buttonRow = panel("Panel_btn").tag(339).size(550, 70).at(250, 0).
     .size(98, 48).at(345.4, 46.3).followY().hidden().title("自动精炼", 20),
   checkBox("is_show_check", picture::checkBox, picture::tick).tag(248)
     .size(28, 28).at(-70, 24.5).followY().hidden().noDisabledPictures().holds(
-    label("left_attr1", "跳过动画", 20, {67, 54, 49}).tag(247)  // "skip animation"
+    label("left_attr1", "跳过动画", 20, colour::umber).tag(247)  // "skip animation"
       .size(83, 23).at(35, 14).anchor(0, 0.5).followY()));
 
 constexpr auto equipmentColumn = panel("Panel_left")
@@ -93,7 +93,7 @@ constexpr auto tree = sizedRoot(1136, 640).holds(
     panel("Panel_right").tag(314).size(500, 520).at(670.24, 57.3745).anchor(0.5, 0).followX().holds(
       suitButton,
       nowAndNext,
-      image("Image_2", "common_2/bg_tip_right.png"_frame).tag(86)
+      image("Image_2", picture::columnBackdrop).tag(86)
         .size(365, 260).at(235, 291).anchor(0.5, 1).scale(1, 1.0371).nineSlice(100, 25, 114, 187),
       attributes,
       stageCapNote,

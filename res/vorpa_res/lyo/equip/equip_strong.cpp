@@ -5,8 +5,6 @@
 namespace lyo::equip::equip_strong {
 
 constexpr Picture moneyPicture = "common_2/common2_money1.png"_frame;
-constexpr Picture arrowPicture = "common_2/arrow_02.png"_frame;
-constexpr Picture powerDigits = "vorpa_res/ui/fonteffect/fightvaluenumber_s.png"_file;
 
 constexpr auto block(Name name) { return panel(name).touch().clearFill(); }
 
@@ -26,9 +24,10 @@ constexpr auto fightingPower = block("Panel_fighting_value").tag(165)
   .size(390, 60).at(250, 428).anchor(0.5, 1).followX().holds(
   image("Image_bg", "equip/strong_title_bg.png"_frame).tag(166).size(385, 68).at(195, 30).followXY(),
   image("Image_18", "common_2/flight2.png"_frame).tag(167).size(82, 49).at(50.1, 30.2),
-  image("Image_33", arrowPicture).tag(295).size(55, 60).at(221.5, 28.9),
-  digitLabel("text_now_fightvalue", "10000000", powerDigits, 14, 18).tag(355).at(141.9, 28.2).followY(),
-  digitLabel("text_next_fightvalue", "100000000", powerDigits, 14, 18).tag(356).at(308.1, 27.9).followY());
+  image("Image_33", picture::largeArrow).tag(295).size(55, 60).at(221.5, 28.9),
+  digitLabel("text_now_fightvalue", "10000000", picture::smallPowerDigits, 14, 18).tag(355).at(141.9, 28.2).followY(),
+  digitLabel("text_next_fightvalue", "100000000", picture::smallPowerDigits, 14, 18).tag(356)
+    .at(308.1, 27.9).followY());
 
 constexpr auto rowBar = image("Image_10", "common_2/bd_l.png"_frame)
   .size(296, 29).at(0, 14.5).anchor(0, 0.5).followY().nineSlice(34, 9, 249, 11);
@@ -56,7 +55,7 @@ constexpr auto attributes = block("Panel_attribute").tag(357)
   label("Text_57_0", "强化后", 17, colour::slateText).tag(359).size(54, 20).at(304, 210),  // "after enhancement"
   levelRow,
   verticalList("ListView_attr_value").tag(419).size(365, 110).at(29, 156).anchor(0, 1).clearFill().itemMargin(2),
-  image("Image_attr_arrow", arrowPicture).tag(61).size(55, 60).at(221.5, 121),
+  image("Image_attr_arrow", picture::largeArrow).tag(61).size(55, 60).at(221.5, 121),
   attributeRowTemplate,
   // "Changing equipment does not affect enhancement"
   label("Text_87", "更换装备不影响强化", 15, colour::slateText).tag(427).size(138, 17).at(189.8, 35),

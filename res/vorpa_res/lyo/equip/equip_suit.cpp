@@ -4,8 +4,6 @@
 
 namespace lyo::equip::equip_suit {
 
-constexpr Picture powerDigits = "vorpa_res/ui/fonteffect/fightvaluenumber_s.png"_file;
-constexpr Picture blueBar = "common_2/bg_item_txt1.png"_frame;
 constexpr Picture yellowBar = "common_2/bg_item_txt2.png"_frame;
 
 constexpr auto frame = siblings(
@@ -48,10 +46,10 @@ constexpr auto powerRow = panel("Panel_6").tag(155)
   .size(400, 66).at(200, 25).anchor(0.5, 0.5).followX().touch().clearFill().holds(
   powerPlate("Image_6").tag(156).at(-28.7, 33),
   powerWord("Image_17").tag(165).at(15, 33),
-  digitLabel("text_fightvalue", "9999999", powerDigits, 14, 18).tag(597).at(110, 30).followY(),
+  digitLabel("text_fightvalue", "9999999", picture::smallPowerDigits, 14, 18).tag(597).at(110, 30).followY(),
   powerPlate("Image_6_0").tag(157).at(239, 31),
   powerWord("Image_17_0").tag(598).at(279, 31),
-  digitLabel("text_next_fightvalue", "9999999", powerDigits, 14, 18).tag(599).at(361, 31).followY(),
+  digitLabel("text_next_fightvalue", "9999999", picture::smallPowerDigits, 14, 18).tag(599).at(361, 31).followY(),
   upArrow.tag(295).at(423, 34).followY(),
   gain("text_add_fightvalue").tag(85).at(433, 34));
 
@@ -68,10 +66,10 @@ constexpr auto valueNext = label("text_next_atrr_value", "+3455", 18, colour::va
 
 constexpr auto attributeRows = siblings(
   attributeRow("Panel_attr1").tag(297).at(206, 100).holds(
-    bar("Image_11", blueBar).tag(159).at(-28.7, 15).nineSlice(60, 9, 119, 11),
+    bar("Image_11", picture::blueBar).tag(159).at(-28.7, 15).nineSlice(60, 9, 119, 11),
     attributeName("text_attr_text").tag(298).at(-5, 13.5),
     valueNow.tag(299).at(105, 13.5).followY(),
-    bar("Image_11_0", blueBar).tag(160).at(240.5, 15).nineSlice(62, 9, 117, 11),
+    bar("Image_11_0", picture::blueBar).tag(160).at(240.5, 15).nineSlice(62, 9, 117, 11),
     attributeName("text_attr_text_0").tag(689).at(264, 13.5),
     valueNext.tag(301).at(339, 13.9),
     upArrow.tag(302).at(418, 26.8),
@@ -86,10 +84,10 @@ constexpr auto attributeRows = siblings(
     upArrow.tag(309).at(418, 24.5).followY(),
     gain("text_add_attr_value").tag(83).at(428, 24.5)),
   attributeRow("Panel_attr3").tag(311).at(206, 30).holds(
-    bar("Image_15", blueBar).tag(163).at(-28.7, 15).nineSlice(62, 9, 117, 11),
+    bar("Image_15", picture::blueBar).tag(163).at(-28.7, 15).nineSlice(62, 9, 117, 11),
     attributeName("text_attr_text").tag(312).at(-5, 13.5),
     valueNow.tag(313).at(105, 13),
-    bar("Image_15_0", blueBar).tag(164).at(240.5, 15).nineSlice(62, 9, 117, 11),
+    bar("Image_15_0", picture::blueBar).tag(164).at(240.5, 15).nineSlice(62, 9, 117, 11),
     attributeName("text_attr_text_0").tag(687).at(264, 13.5),
     valueNext.tag(315).at(339, 13.5).followY(),
     upArrow.tag(316).at(417, 27.5).followY(),

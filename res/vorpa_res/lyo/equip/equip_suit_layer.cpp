@@ -43,7 +43,7 @@ constexpr auto suitSummary = siblings(
   label("Text_has_num", "（1/5）", 18, colour::slateText).tag(491).size(58, 21).at(331.9961, 349.9937));
 
 constexpr auto suitBonuses = panel("Panel_47").tag(489).size(278, 486).at(382.0242, 14.1351).touch()
-  .background("common_2/bg_tip_right.png"_frame).nineSlice(103, 158, 108, 165).clearFill().holds(
+  .background(picture::columnBackdrop).nineSlice(103, 158, 108, 165).clearFill().holds(
   verticalList("ListView_suit_attr_panel").tag(496).size(238, 450).at(20, 465).anchor(0, 1).clearFill());
 
 constexpr auto helpButton = button("Button_question", "common_2/question.png"_frame).tag(130)
@@ -67,8 +67,7 @@ constexpr auto bonusBlockTemplate = panel("Panel_attributes").tag(1044)
 
 constexpr auto bonusRowTemplate = panel("Panel_attributes_item")
   .size(240, 30).at(1282.402, 192.3143).touch().clearFill().holds(
-  image("Image_item_bg", "common_2/bg_item_txt1.png"_frame)
-    .size(228, 30).at(120, 15).followXY().nineSlice(62, 9, 65, 11),
+  image("Image_item_bg", picture::blueBar).size(228, 30).at(120, 15).followXY().nineSlice(62, 9, 65, 11),
   label("Text_attr_type", "生命", 20, colour::slateText).size(43, 23).at(30, 13.5).anchor(0, 0.5).followY(),
   label("Text_attr_value", "", 20, colour::valueBlue).at(170, 13.5).anchor(0, 0.5).followY(),
   image("Image_active", "common_2/active.png"_frame).tag(148)

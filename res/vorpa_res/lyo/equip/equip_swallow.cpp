@@ -35,7 +35,7 @@ constexpr auto rowFigure(Name name, Colour textColour) {
 
 constexpr auto rowIcon(Picture icon) { return image("Image_28", icon).size(24, 24).hidden(); }
 
-constexpr auto rowArrow(Name name) { return image(name, smallArrow).size(40, 22).tint({67, 54, 49}); }
+constexpr auto rowArrow(Name name) { return image(name, smallArrow).size(40, 22).tint(colour::umber); }
 
 constexpr auto rows = siblings(
   row("Panel_attr1", 37).at(40.2147, 90.1899).nineSlice(-85, -47, 170, 94).holds(

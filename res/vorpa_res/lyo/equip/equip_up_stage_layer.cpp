@@ -4,8 +4,6 @@
 
 namespace lyo::equip::equip_up_stage_layer {
 
-constexpr Colour umber{67, 54, 49};
-
 constexpr auto itemPanel(Name name, Vec2 namePlate) {
   return panel(name).size(200, 200).touch().background("equip/equip_bg.png"_frame).holds(
     image("Image_29", "equip/name_bg.png"_frame).size(183, 32).at(namePlate),
@@ -30,7 +28,7 @@ constexpr auto attackIcon = image("Image_28", "equip/icon_att.png"_frame).size(2
 constexpr auto lifeIcon = image("Image_28", "equip/icon_lefe.png"_frame).size(24, 24);
 constexpr auto defenceIcon = image("Image_28", "equip/icon_protect.png"_frame).size(24, 24);
 
-constexpr auto rowArrow(Name name) { return image(name, "equip/arrow_2.png"_frame).size(40, 22).tint(umber); }
+constexpr auto rowArrow(Name name) { return image(name, "equip/arrow_2.png"_frame).size(40, 22).tint(colour::umber); }
 
 constexpr auto topArrow = rowArrow("Image_10").at(254.4926, 13.7231).opacity(166);
 constexpr auto middleArrow = rowArrow("Image_10_0").at(254.5154, 13.7012).opacity(165);
@@ -121,7 +119,7 @@ constexpr auto costPanel = panel("Panel_cost").tag(1162).size(350, 150).at(697.3
   image("slotBg", "equip/gem_rect_normal.png"_frame).tag(1171).size(80, 80).at(-559.8297, -17.9394),
   button("selectBtn", "equip/icon_add.png"_frame).tag(192).size(60, 60).at(-560.171, -17.5756).nineSlice(7, 4, 46, 52),
   label("text_cost_name", "", 16, colour::deepValueBlue).tag(1173).at(204.0832, 90.7636),
-  label("text_has_num", "", 16, umber).tag(1176).at(205.636, 67.5164).anchor(1, 0.5),
+  label("text_has_num", "", 16, colour::umber).tag(1176).at(205.636, 67.5164).anchor(1, 0.5),
   label("text_cost_num", "", 16).tag(1177).at(203.6941, 67.8468).anchor(0, 0.5),
   label("strong_add_text_0_0", rules, 16, colour::darkBrownText).tag(198).size(243, 36).at(-371.2039, -18.808));
 

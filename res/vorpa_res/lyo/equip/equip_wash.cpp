@@ -27,7 +27,7 @@ constexpr auto checkButton(Name name) {
     sprite("selected_image", picture::tick).size(30, 20).at(14, 14).followXY());
 }
 
-constexpr auto attribute(Name name) { return label(name, "", 20).size(0, 0).anchor(0, 0.5); }
+constexpr auto attribute(Name name) { return label(name, "", 20).anchor(0, 0.5); }
 
 constexpr auto leftAttribute(int number) { return attribute(numbered("left_attr", number)).at(79.9703, 17.04); }
 

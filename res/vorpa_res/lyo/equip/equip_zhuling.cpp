@@ -31,7 +31,7 @@ constexpr auto powerLine(Name name, Vec2 powerWord) {
 }
 
 constexpr auto powerDigits(Name name) {
-  return digitLabel(name, "22222", "vorpa_res/ui/fonteffect/fightnewnum.png"_file, 16, 25).anchor(0, 0.5).scale(0.85);
+  return digitLabel(name, "22222", picture::powerDigits, 16, 25).anchor(0, 0.5).scale(0.85);
 }
 
 constexpr auto attributeList(Name name) {
@@ -61,7 +61,7 @@ constexpr auto nextLevel = clearPanel("Panel_Next").tag(263).size(314, 387).at(2
   powerLine("Panel_next_fight", {29.1768, 17.5177}).tags(903, 666, 667).at(32, 128.84).holds(
     powerDigits("AtlasLabel_next_fightValue").tag(668).at(62.7289, 14.9527),
     image("Image_23", picture::blueArrow).tag(901).size(20, 35).at(202.086, 14.9364).scale(0.85),
-    digitLabel("nextUpFightValue", "156", "vorpa_res/ui/fonteffect/add.png"_file, 16, 25).tag(902)
+    digitLabel("nextUpFightValue", "156", picture::gainDigits, 16, 25).tag(902)
       .at(210.6407, 13.3895).anchor(0, 0.5).scale(0.75)),
   attributeList("ListView_next_attr").tag(1064).at(41, 120.4392).noClip());
 
@@ -85,7 +85,7 @@ constexpr auto tree = sizedRoot(1136, 640).holds(
     equipmentColumn,
     panel("Panel_right").tag(1086).size(600, 540).at(658.88, 56.3746).anchor(0.5, 0).followX().holds(
       currentLevel,
-      image("Image_arrow", "common_2/arrow_02.png"_frame).tag(266).size(55, 60).at(274.577, 300.0475),
+      image("Image_arrow", picture::largeArrow).tag(266).size(55, 60).at(274.577, 300.0475),
       nextLevel,
       costStrip,
       castButton)),

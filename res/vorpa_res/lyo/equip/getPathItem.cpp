@@ -4,7 +4,7 @@
 namespace lyo::equip::getPathItem {
 
 constexpr auto row = panel("model")
-  .size(512, 98).touch().background("common_/bg_item_common.png"_frame).nineSlice(33, 15, 352, 59).holds(
+  .size(512, 98).touch().background(picture::itemRowBackdrop).nineSlice(33, 15, 352, 59).holds(
   image("pathBg", "common_/head_slot.png"_frame).size(86, 86).at(54.3051, 50.0204).holds(
     image("path", "vorpa_res/icon/head/head_1.png"_file).size(83, 100).at(43, 43).scale(0.65).followXY()),
   label("pathName", "封印妖兽", 22, colour::darkBrownText).size(91, 25).at(104.1201, 58.3816).anchor(0, 0),

@@ -16,11 +16,11 @@ constexpr auto header = panel("Panel_2").tag(1145).size(354, 190).at(-1.5549, 13
   image("Image_3", picture::bullet).tag(1922).size(16, 16).at(15.6789, 65.7154),
   image("Image_3_0", picture::bullet).tag(1923).size(16, 16).at(15.5551, 9.1948),
   image("addSkillBg", "fabaonew/pill_bg.png"_frame).tag(2820).size(90, 84).at(49.2708, 136.8588).holds(
-    sprite("addSkillImage", "common_/fabao_icon/fabao_1.png"_frame).tag(2821).size(70, 70).at(45, 42).followXY()));
+    sprite("addSkillImage", picture::sampleSkillIcon).tag(2821).size(70, 70).at(45, 42).followXY()));
 
 // "curTxt" is the caption of "skillEffectPanel".
 constexpr auto description = siblings(
-  label("curTxt", QvtString2{285}, 20, {255, 255, 0}).tag(152).size(90, 23).at(4.9785, 97.6359).anchor(0, 1),
+  label("curTxt", QvtString2{285}, 20, colour::brightYellow).tag(152).size(90, 23).at(4.9785, 97.6359).anchor(0, 1),
   textArea("descPanel_1").tag(154).size(300, 30).at(25.122, 212.0476),
   splitLine("Image_2_0").tag(3731).at(175.4278, 107.2132),
   textArea("nextLvPanel").tag(155).size(335, 55).at(21.8926, 164.4296),

@@ -4,13 +4,11 @@
 
 namespace lyo::fabao::ExpUsedrugWin {
 
-constexpr Picture rowFace = "common_/bg_item_common.png"_frame;
-
 // The row takes the touches; "Button_1" is only its backdrop.
 constexpr auto potionRow(Name name) {
   return panel(name).size(314, 94).anchor(0.5, 0.5).touch().holds(
-    button("Button_1", rowFace)
-      .size(320, 98).at(157.1946, 55.7299).noTouch().pressed(rowFace).nineSlice(15, 11, 388, 67),
+    button("Button_1", picture::itemRowBackdrop)
+      .size(320, 98).at(157.1946, 55.7299).noTouch().pressed(picture::itemRowBackdrop).nineSlice(15, 11, 388, 67),
     label("drugName", "法宝经验药水", 20, colour::charcoalText).size(123, 23).at(99.5927, 70.8371).anchor(0, 0.5),
     image("itemBg", "fabao/equip_bg.png"_frame).size(74, 74).at(46.2496, 54.9974).holds(
       image("itemIcon", picture::placeholder).size(53, 68).at(35.9483, 36.9493).hidden(),

@@ -9,7 +9,7 @@ constexpr auto splitLine(Name name) { return image(name, picture::splitLine).siz
 constexpr auto headings = siblings(
   splitLine("Image_11").at(469, 323.2),
   splitLine("Image_11_0").at(468.9, 123.1),
-  image("Image_20_0", "common_/small_title_bg.png"_frame).size(244, 36).at(615, 513.5).nineSlice(3, 6, 161, 13).holds(
+  image("Image_20_0", picture::sectionPlate).size(244, 36).at(615, 513.5).nineSlice(3, 6, 161, 13).holds(
     label("fabaotxt", "属性永久提升", 20, colour::creamText).at(81.2, 17.9)),  // "attributes raised for good"
   label("qualityTxt", "技能强化", 22, colour::charcoalText).at(552.3, 265.9),  // "skill strengthened"
   label("propDesc", "获得新技能", 22, colour::charcoalText).at(507, 166.1).anchor(0, 0));  // "new skill gained"
@@ -23,11 +23,10 @@ constexpr auto displayMarks = siblings(
   image("fightImage", picture::placeholder).size(116, 48).at(111.6, 47.4).hidden(),
   image("zhenpin", "fabao/zhenpin.png"_frame).size(62, 64).at(59.8, 493.3).hidden());  // "rare"
 
-constexpr auto powerBanner = image("Image_4", "common_/zhanli_bg.png"_frame).size(305, 52).at(643.3, 466.2).holds(
+constexpr auto powerBanner = image("Image_4", picture::powerBanner).size(305, 52).at(643.3, 466.2).holds(
   image("fightImage", "common_/zhanli.png"_frame).size(50, 26).at(44.4, 20.3).scale(0.9),
   label("fightValue", "0", 26, colour::chestnutText).at(79, 17.5).anchor(0, 0.5).hidden(),
-  digitLabel("fightAtlas", "999999", "vorpa_res/ui/fonteffect/fightvaluenumber_s.png"_file, 16, 21)
-    .at(81.1, 20.4).anchor(0, 0.5));
+  digitLabel("fightAtlas", "999999", picture::smallPowerDigits, 16, 21).at(81.1, 20.4).anchor(0, 0.5));
 
 constexpr auto rowText(Name name, std::string_view text, Colour colour) {
   return label(name, text, 22, colour).anchor(0, 0.5);
@@ -67,7 +66,7 @@ constexpr auto gainBlock = panel("Panel_14").size(287, 169).at(502.2, 275.1).tou
 
 constexpr auto skillSlot(Name name) {
   return image(name, "fabaonew/pill_bg.png"_frame).size(90, 84).holds(
-    sprite("addSkillImage", "common_/fabao_icon/fabao_1.png"_frame).size(70, 70).at(45, 42).followXY(),
+    sprite("addSkillImage", picture::sampleSkillIcon).size(70, 70).at(45, 42).followXY(),
     image("qualityIcon", picture::placeholder).size(25, 29).at(4.3, 73).hidden());
 }
 

@@ -5,12 +5,12 @@
 namespace lyo::fabao::FabaoModel {
 
 constexpr auto itemSlot = image("itemBg", "fabaonew/equip_bg.png"_frame).size(74, 74).at(87.8225, 49.072).holds(
-  image("itemIcon", "common_/fabao_icon/fabao_1.png"_frame).size(70, 70).at(36.598, 37.5989),
+  image("itemIcon", picture::sampleSkillIcon).size(70, 70).at(36.598, 37.5989),
   image("Image_1", "mainpanel/level_bg.png"_frame).size(40, 38).at(10, 60.8183).hidden());
 
 constexpr auto tree = sizedRoot(256, 94).slotted().holds(
   panel("model").size(256, 98).touch().holds(
-    image("modelbg", "common_/bg_item_common.png"_frame).size(256, 98).at(128.2468, 47.6293).nineSlice(33, 28, 36, 9),
+    image("modelbg", picture::itemRowBackdrop).size(256, 98).at(128.2468, 47.6293).nineSlice(33, 28, 36, 9),
     itemSlot,
     image("unselectImage", picture::checkBox).size(28, 28).at(23.2951, 46.4684).holds(
       image("selectImage", picture::tick).size(30, 30).at(17.2285, 15.0578)),

@@ -5,7 +5,7 @@
 namespace lyo::fabao::FabaoPanel_2 {
 
 constexpr auto sectionPlate(Name name) {
-  return image(name, "common_/small_title_bg.png"_frame).size(244, 36).nineSlice(43, 9, 81, 7);
+  return image(name, picture::sectionPlate).size(244, 36).nineSlice(43, 9, 81, 7);
 }
 
 constexpr auto bonusColumn = panel("Panel_17").size(330, 525).at(38.1805, 34.7121).touch().holds(

@@ -34,7 +34,7 @@ constexpr auto candidates = panel("leftPanel").size(325, 520).at(29.4282, 34.650
 
 constexpr auto chosenSlot(Name name, Vec2 badgePosition, Vec2 flagPosition) {
   return image(name, "fabao/equip_bg.png"_frame).size(74, 74).holds(
-    image("itemIcon", "common_/fabao_icon/fabao_1.png"_frame).size(70, 70).at(36.598, 37.5989),
+    image("itemIcon", picture::sampleSkillIcon).size(70, 70).at(36.598, 37.5989),
     image("Image_1", "mainpanel/level_bg.png"_frame).size(40, 38).at(badgePosition).hidden(),
     image("qualityIcon", "vorpa_res/ui/fabao/flag_1.png"_file).size(36, 64).at(flagPosition).anchor(0, 0).scale(0.7));
 }

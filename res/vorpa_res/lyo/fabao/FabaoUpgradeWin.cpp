@@ -8,7 +8,7 @@ constexpr Picture slotFrame = "fabao/equip_bg.png"_frame;
 
 constexpr auto treasure = siblings(
   image("itemBg", slotFrame).tag(175).size(74, 74).at(56.4482, 497.7082).holds(
-    image("itemIcon", "common_/fabao_icon/fabao_1.png"_frame).tag(176).size(70, 70).at(36.598, 37.5989),
+    image("itemIcon", picture::sampleSkillIcon).tag(176).size(70, 70).at(36.598, 37.5989),
     image("Image_1", "mainpanel/level_bg.png"_frame).tag(234).size(40, 38).at(7.6618, 62.6644).hidden(),
     image("qualityIcon", "vorpa_res/ui/fabao/flag_1.png"_file).tag(177)
       .size(36, 64).at(-0.5223, 28.6647).anchor(0, 0).scale(0.7)),
@@ -36,11 +36,11 @@ constexpr auto fightingPower = siblings(
 
 constexpr auto potentialRow(int number, double barX) {
   return panel(numbered("prop_panel_", number)).size(352, 65).touch()
-    .background("common_/bg_item_common.png"_frame).nineSlice(42, 28, 334, 33).holds(
+    .background(picture::itemRowBackdrop).nineSlice(42, 28, 334, 33).holds(
     label("propText", "攻击", 20, colour::charcoalText).size(43, 23).at(31.8897, 42.417),
     label("propQuality", "（完美）", 16).size(60, 18).at(28.6983, 19.6),
     image("loadingbg", "common_/slider_bg.png"_frame).size(280, 26).at(205.6525, 32.8444).nineSlice(3, 7, 18, 12),
-    progressBar("loadingBar", "common_/slider.png"_frame).size(280, 20).at(barX, 33.8428).percent(80),
+    progressBar("loadingBar", picture::sliderBar).size(280, 20).at(barX, 33.8428).percent(80),
     label("split", "/", 22, colour::creamText).size(12, 25).at(151.9879, 30.308),
     label("perCurNum", "100", 22, colour::creamText).size(35, 25).at(150.0505, 30.7162).anchor(1, 0.5),
     label("perTotalNum", "100", 22, colour::creamText).size(35, 25).at(155.9023, 30.8676).anchor(0, 0.5),

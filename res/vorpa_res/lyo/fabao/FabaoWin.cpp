@@ -5,12 +5,11 @@
 
 namespace lyo::fabao::FabaoWin {
 
-constexpr Picture sectionPlate = "common_/small_title_bg.png"_frame;
 constexpr Picture noticeStrip = "common_/notice_bg.png"_frame;
 
 // ---- Slots
 
-constexpr auto itemIcon = image("itemIcon", "common_/fabao_icon/fabao_1.png"_frame).size(70, 70);
+constexpr auto itemIcon = image("itemIcon", picture::sampleSkillIcon).size(70, 70);
 constexpr auto levelBadge = image("Image_1", "mainpanel/level_bg.png"_frame).size(40, 38).at(10, 60.8183).hidden();
 
 constexpr auto deployedSlot(Name name) {
@@ -26,7 +25,7 @@ constexpr auto skillSlot(Name name) {
 constexpr auto ownedColumn = panel("Panel_1").size(268, 520).at(58.3089, 47.8108).touch()
   .background(picture::innerBackdrop).nineSlice(25, 14, 1, 16).holds(
   verticalList("listView").size(268, 360).at(0, 159.7156).gravity(Gravity::centreX),
-  image("Image_2", sectionPlate).size(244, 36).at(125.9021, 127.9385),
+  image("Image_2", picture::sectionPlate).size(244, 36).at(125.9021, 127.9385),
   label("Text_1", "上阵法宝", 20, colour::offWhiteText).at(62, 128),  // "deployed magic treasures"
   deployedSlot("itemBg_1").at(46.3038, 52.7801),
   deployedSlot("itemBg_2").at(132.1719, 53.8037),
@@ -83,10 +82,9 @@ constexpr auto nameBanner = image("bignameBG", noticeStrip)
 
 // ---- The right column
 
-constexpr auto powerBanner = image("Image_4", "common_/zhanli_bg.png"_frame).size(250, 52).at(151.1893, 475.9741).holds(
+constexpr auto powerBanner = image("Image_4", picture::powerBanner).size(250, 52).at(151.1893, 475.9741).holds(
   label("fightValue", "0", 26, colour::chestnutText).at(73.5208, 20.0129).anchor(0, 0.5).hidden(),
-  digitLabel("fightAtlas", "999999", "vorpa_res/ui/fonteffect/fightvaluenumber_s.png"_file, 16, 21)
-    .at(75.5502, 19.1168).anchor(0, 0.5));
+  digitLabel("fightAtlas", "999999", picture::smallPowerDigits, 16, 21).at(75.5502, 19.1168).anchor(0, 0.5));
 
 constexpr auto rowText(Name name, std::string_view text, Colour colour) {
   return label(name, text, 22, colour).anchor(0, 0.5);
@@ -110,7 +108,7 @@ constexpr auto gainBlock = panel("Panel_14").size(287, 169).at(36.7028, 285.9505
   pendingGain("tempAttackValue").at(183.7192, 96.6002),
   pendingGain("tempLifeValue").at(183.7192, 52.5011),
   pendingGain("tempDefenceValue").at(183.7192, 12.3959),
-  image("Image_38", sectionPlate).size(244, 36).at(113.5493, 141.2486),
+  image("Image_38", picture::sectionPlate).size(244, 36).at(113.5493, 141.2486),
   gainMark("plus1").at(216.8474, 113.1777),
   gainMark("plus2").at(217.2088, 79.7917),
   gainMark("plus3").at(217.2448, 50.4096),

@@ -21,7 +21,7 @@ constexpr auto treasure = siblings(
 // Showing a slot shows its icon; the level label has to be shown separately.
 constexpr auto skillSlot(Name name, Vec2 icon, Vec2 level) {
   return image(name, "fabao/equip_bg.png"_frame).size(74, 74).scale(0.8).hidden().holds(
-    sprite("addSkillImage", "common_/fabao_icon/fabao_1.png"_frame).size(70, 70).at(icon),
+    sprite("addSkillImage", picture::sampleSkillIcon).size(70, 70).at(icon),
     label("skillLevel", "初", 20).size(22, 23).at(level).hidden());
 }
 
@@ -60,7 +60,7 @@ constexpr auto potentialRow(const Potential& row) {
     label("propText", "攻击", 20, colour::charcoalText).size(43, 23).at(24.05, row.textY),
     label("propQuality", "（完美）", 16).size(60, 18).at(row.quality),
     image("loadingbg", "common_/slider_bg.png"_frame).size(172, 25).at(row.track).nineSlice(3, 7, 18, 12),
-    progressBar("loadingBar", "common_/slider.png"_frame).size(170, 20).at(row.bar).percent(80),
+    progressBar("loadingBar", picture::sliderBar).size(170, 20).at(row.bar).percent(80),
     label("split", "/", 20, colour::creamText).size(11, 23).at(row.slash),
     label("perCurNum", "100", 20, colour::creamText).size(32, 23).at(row.current).anchor(1, 0.5),
     label("perTotalNum", "100", 20, colour::creamText).size(32, 23).at(row.total).anchor(0, 0.5));
@@ -75,7 +75,7 @@ constexpr auto potentialPanel(const Potential (&rows)[3]) {
 
 constexpr auto powerPlate(Vec2 word, Vec2 value) {
   return panel("fightPanel").size(294, 52).touch()
-    .background("common_/zhanli_bg.png"_frame).nineSlice(42, 17, 240, 10).holds(
+    .background(picture::powerBanner).nineSlice(42, 17, 240, 10).holds(
     image("Image_2", "common_/zhanli.png"_frame).size(72, 44).at(word),
     label("fightValue", "88888", 24, colour::chestnutText).size(67, 28).at(value).anchor(0, 0.5));
 }
@@ -88,7 +88,7 @@ constexpr auto keepButton(Name name, std::string_view caption) {
 constexpr auto rareMark = image("zhenpinImage", "fabao/zhenpin.png"_frame).size(62, 64).at(378.2247, 231.2494);
 
 constexpr auto sideTitle(std::string_view text) {
-  return image("Image_17", "common_/small_title_bg.png"_frame).size(244, 36).at(121.9519, 234.8922).holds(
+  return image("Image_17", picture::sectionPlate).size(244, 36).at(121.9519, 234.8922).holds(
     label("Text_28", text, 22, colour::creamText).size(69, 25).at(61.233, 16.4628));
 }
 

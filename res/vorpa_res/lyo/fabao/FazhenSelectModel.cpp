@@ -12,7 +12,7 @@ constexpr auto tree = sizedRoot(317, 94).holds(
     label("fabaoName", QvtString2{287}, 20).size(62, 23).at(96.7845, 67.0936).anchor(0, 0.5),
     image("zhenpinFlag", "fabao/zhenpin.png"_frame).size(62, 64).at(273.0474, 49.5181),
     image("itemBg", "fabao/equip_bg.png"_frame).size(74, 74).at(47.674, 48.9819).holds(
-      image("itemIcon", "common_/fabao_icon/fabao_1.png"_frame).size(70, 70).at(37, 37),
+      image("itemIcon", picture::sampleSkillIcon).size(70, 70).at(37, 37),
       image("Image_11", "mainpanel/level_bg.png"_frame).size(40, 38).at(11, 58.2161).hidden(),
       image("qualityIcon", "fabao/flag_1.png"_frame).size(36, 64).at(14.5085, 43.2241))));
 

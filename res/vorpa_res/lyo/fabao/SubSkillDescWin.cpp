@@ -24,7 +24,7 @@ constexpr auto deployNote = siblings(
 
 constexpr auto skillIcon = image("addSkillBg", "fabao/equip_bg.png"_frame)
   .tag(2817).size(74, 74).at(51.5178, 343.6005).holds(
-  sprite("addSkillImage", "common_/fabao_icon/fabao_1.png"_frame).tag(2818).size(70, 70).at(36.9855, 37.2542));
+  sprite("addSkillImage", picture::sampleSkillIcon).tag(2818).size(70, 70).at(36.9855, 37.2542));
 
 constexpr auto tree = sizedRoot(440, 308).holds(
   panel("Panel_1").tag(159).size(354, 400).touch()

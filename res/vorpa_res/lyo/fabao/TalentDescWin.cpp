@@ -7,7 +7,7 @@ namespace lyo::fabao::TalentDescWin {
 constexpr auto splitLine(Name name) { return image(name, "common_/bg_tips_h_split.png"_frame).size(340, 2); }
 
 constexpr auto caption(Name name, QvtString2 text) {
-  return label(name, text, 20, {255, 255, 0}).size(90, 23).anchor(0, 1);
+  return label(name, text, 20, colour::brightYellow).size(90, 23).anchor(0, 1);
 }
 
 constexpr auto textArea(Name name) { return panel(name).anchor(0, 1).touch(); }
@@ -20,7 +20,7 @@ constexpr auto header = panel("Panel_2").tag(1145).size(354, 190).at(0.9, 212.45
   image("Image_3", picture::bullet).tag(1922).size(16, 16).at(15.6789, 65.7154),
   image("Image_3_0", picture::bullet).tag(1923).size(16, 16).at(15.5551, 9.1948),
   image("addSkillBg", "fabaonew/pill_bg.png"_frame).tag(2820).size(90, 84).at(49.2708, 136.8588).holds(
-    sprite("addSkillImage", "common_/fabao_icon/fabao_1.png"_frame).tag(2821).size(70, 70).at(45, 42).followXY()));
+    sprite("addSkillImage", picture::sampleSkillIcon).tag(2821).size(70, 70).at(45, 42).followXY()));
 
 // "nextTxt" is the caption of "nuqiValue", "curTxt" of "skillEffectPanel", and "curTxt_0" of "nuqiRestorePanel".
 constexpr auto details = siblings(

@@ -40,7 +40,7 @@ constexpr auto frame = image("Image_bg", picture::windowFrame).tag(274)
 
 // ---- The luck value
 
-constexpr auto corner(Name name) { return image(name, "common_/slide.png"_frame).size(26, 26); }
+constexpr auto corner(Name name) { return image(name, picture::cornerOrnament).size(26, 26); }
 
 constexpr auto luckArea = image("Image_playerBg", "async_ui/FabaoMagic/bg.jpg"_file).tag(615)
   .size(574, 214).at(502.9072, 455.296).anchor(0.5, 1).followXY().holds(
@@ -57,7 +57,7 @@ constexpr auto luckArea = image("Image_playerBg", "async_ui/FabaoMagic/bg.jpg"_f
 
 // ---- Drawing and paying
 
-constexpr auto moneyIcon(Name name) { return image(name, "vorpa_res/icon/money/s1.png"_file).size(30, 30); }
+constexpr auto moneyIcon(Name name) { return image(name, picture::moneyIcon).size(30, 30); }
 
 constexpr auto amount(Name name, double x) {
   return label(name, "20", 20, colour::darkBrownText).size(25, 23).at(x, 11.5195).anchor(0, 0.5);

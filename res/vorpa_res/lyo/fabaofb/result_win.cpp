@@ -4,13 +4,11 @@
 
 namespace lyo::fabaofb::result_win {
 
-constexpr Colour inkBrown{67, 54, 49};
-
 constexpr auto figures = panel("expPanel").tag(35).size(500, 200).at(57.8017, 87.6074).holds(
-  label("Text_1_0", "获得经验:", 22, inkBrown).tag(37).size(95, 25).at(192.6859, 127.592),  // "experience gained"
-  label("exp_text", "100000", 22, inkBrown).tag(43).size(71, 25).at(248.3802, 114.876).anchor(0, 0),
-  label("Text_1_0_0", "通关时间:", 22, inkBrown).tag(53).size(95, 25).at(192.2719, 94.6056),  // "clear time"
-  label("passtime_text", "100000", 22, inkBrown).tag(54).size(71, 25).at(247.9666, 81.8896).anchor(0, 0));
+  label("Text_1_0", "获得经验:", 22, colour::umber).tag(37).size(95, 25).at(192.6859, 127.592),  // "experience gained"
+  label("exp_text", "100000", 22, colour::umber).tag(43).size(71, 25).at(248.3802, 114.876).anchor(0, 0),
+  label("Text_1_0_0", "通关时间:", 22, colour::umber).tag(53).size(95, 25).at(192.2719, 94.6056),  // "clear time"
+  label("passtime_text", "100000", 22, colour::umber).tag(54).size(71, 25).at(247.9666, 81.8896).anchor(0, 0));
 
 constexpr auto rewards = siblings(
   panel("itemPanel").tag(44).size(450, 120).at(77.5571, 5.697),

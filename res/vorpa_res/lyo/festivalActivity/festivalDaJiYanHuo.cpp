@@ -74,7 +74,7 @@ constexpr auto tree = sizedRoot(1136, 640).holds(
     wall,
     label("desc_0", "活动结束倒计时：", 18, colour::creamText).tag(501).at(389.1, 480.9).anchor(0, 0.5),
     showAllButton,
-    label("desc_time", "1天12:10:10", 18, {255, 255, 0}).tag(502).at(523.5, 480.9).anchor(0, 0.5),
+    label("desc_time", "1天12:10:10", 18, colour::brightYellow).tag(502).at(523.5, 480.9).anchor(0, 0.5),
     panel("panel_my_gift").tag(79).size(230, 90).at(718.1, 399.3).touch()));
 
 extern constexpr Layout Result{tree};

@@ -12,7 +12,7 @@ constexpr std::string_view introduction =
 constexpr std::string_view rule =
   "击败首领, 首领每掉20%生命, 场景一定范围内对首领造成伤害的玩家可获得一次红包奖励";
 
-constexpr auto corner(Name name) { return image(name, "common_/slide.png"_frame).size(26, 26); }
+constexpr auto corner(Name name) { return image(name, picture::cornerOrnament).size(26, 26); }
 
 constexpr auto banner = panel("panel_title").tag(240).size(830, 336).at(2.3, 173.7).touch().holds(
   image("Image_activity_bg", "async_ui/festivalActivity/bg_act_1.jpg"_file).tag(213)

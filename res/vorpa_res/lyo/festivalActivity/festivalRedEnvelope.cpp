@@ -25,7 +25,7 @@ constexpr auto handOutButton(Name name, double x) {
     .size(118, 56).at(x, 135.9).nineSlice(15, 11, 88, 34).title("派红包", 20, colour::chestnutText);
 }
 
-constexpr auto moneyIcon(Name name) { return sprite(name, "vorpa_res/icon/money/s1.png"_file).size(30, 30); }
+constexpr auto moneyIcon(Name name) { return sprite(name, picture::moneyIcon).size(30, 30); }
 
 constexpr auto amount(Name name, std::string_view text) {
   return creamLabel(name, text, 16).anchor(1, 0).alignRight().alignMiddle();

@@ -8,7 +8,7 @@ constexpr auto days = panel("Panel_sign").tag(1226)
   .size(840, 513).touch().background(picture::innerBackdrop).nineSlice(25, 14, 1, 16).holds(
   verticalList("ListView_1").tag(1229).size(830, 234).at(5.5, 346).anchor(0, 1).itemMargin(10));
 
-constexpr auto corner(Name name) { return image(name, "common_/slide.png"_frame).size(26, 26); }
+constexpr auto corner(Name name) { return image(name, picture::cornerOrnament).size(26, 26); }
 
 constexpr auto banner = panel("panel_title").tag(318).size(835, 125).at(2.2, 371.2).touch().holds(
   image("img_tiltle", "async_ui/festivalActivity/title_2.jpg"_file).tag(316).size(834, 153).at(417.3, 63.6),

@@ -12,7 +12,7 @@ constexpr std::string_view introduction =
 constexpr std::string_view rule =
   "月兔会掉落月饼和灯笼，食用月饼可以获得奖励，灯笼能在挂灯活动中换取大量奖励！";
 
-constexpr auto corner(Name name) { return image(name, "common_/slide.png"_frame).size(26, 26); }
+constexpr auto corner(Name name) { return image(name, picture::cornerOrnament).size(26, 26); }
 
 constexpr auto banner = panel("panel_title").tag(240).size(830, 336).at(2.3, 173.7).touch().holds(
   image("Image_activity_bg", "async_ui/festivalActivity/bg_act_2.jpg"_file).tag(213)

@@ -3,7 +3,7 @@
 
 namespace lyo::festivalActivity::guajishuangbei {
 
-constexpr auto corner(Name name) { return image(name, "common_/slide.png"_frame).size(26, 26); }
+constexpr auto corner(Name name) { return image(name, picture::cornerOrnament).size(26, 26); }
 
 constexpr auto bannerCorners = siblings(
   corner("Image_4").at(827, 498.3),

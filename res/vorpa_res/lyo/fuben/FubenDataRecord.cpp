@@ -20,7 +20,7 @@ constexpr auto wave = siblings(
   panel("loadingPanel").tag(234).size(250, 35).at(15.5956, 97.8292).touch().holds(
     image("Image_4", "common_/slider_bg.png"_frame).tag(235)
       .size(256, 25).at(122.6965, 19.0994).nineSlice(5, 8, 14, 10),
-    progressBar("loadingBar", "common_/slider.png"_frame).tag(236).size(256, 25).at(122.4173, 19.7975).percent(80)),
+    progressBar("loadingBar", picture::sliderBar).tag(236).size(256, 25).at(122.4173, 19.7975).percent(80)),
   image("Image_2_0", "common_/list_split.png"_frame).tag(237).size(256, 1).at(138.1749, 91.2979),
   text("curKillNum", "300", 20).tag(238).size(36, 23).at(127.2938, 103.558).anchor(1, 0),
   text("Text_2_0_0_0", "/", 20).tag(239).size(11, 23).at(137.9121, 103.8404).anchor(1, 0),

@@ -4,7 +4,7 @@
 
 namespace lyo::fuben::FubenResultWin {
 
-constexpr auto text(Name name, std::string_view words) { return label(name, words, 22, {67, 54, 49}); }
+constexpr auto text(Name name, std::string_view words) { return label(name, words, 22, colour::umber); }
 
 constexpr auto caption(Name name, std::string_view words) { return text(name, words).size(95, 25); }
 
@@ -33,7 +33,7 @@ constexpr auto actionButton(Name name, std::string_view words) {
 constexpr auto advancement = panel("jinjiePanel").tag(410).size(200, 200).at(167.3662, 89.4136).hidden().holds(
   caption("Text_2_0", "通关时间:").tag(413).at(62.2628, 116.3968),  // "clear time"
   text("passTime", "00分00秒").tag(414).size(95, 25).at(127.0228, 115.8183).anchor(0, 0.5),
-  image("secImage", "common_/small_title_bg.png"_frame).tag(2506).size(244, 36).at(-9.5018, 78.7861).holds(
+  image("secImage", picture::sectionPlate).tag(2506).size(244, 36).at(-9.5018, 78.7861).holds(
     label("Text_3", "获得奖励", 22, colour::creamText).tag(2507).size(90, 25).at(70.2298, 18.304)),
   panel("itemPanel").tag(2508).size(450, 80).at(-72.0935, -17.4542),
   actionButton("continueBtn", "继续").tag(2509).at(248.9882, -59.9068),

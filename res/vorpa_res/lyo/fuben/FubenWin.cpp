@@ -4,7 +4,7 @@
 
 namespace lyo::fuben::FubenWin {
 
-constexpr auto corner(Name name) { return image(name, "common_/slide.png"_frame).size(26, 26); }
+constexpr auto corner(Name name) { return image(name, picture::cornerOrnament).size(26, 26); }
 
 constexpr std::string_view flavourText =
   "      入此秘境，会令人产生幻觉，心智不坚者，便有去无回。\n"
@@ -26,7 +26,7 @@ constexpr auto caption(Name name, std::string_view text) {
 }
 
 constexpr auto entryInformation = siblings(
-  image("Image_18", "common_/small_title_bg.png"_frame).tag(125).size(244, 36).at(196.56, 258.2),
+  image("Image_18", picture::sectionPlate).tag(125).size(244, 36).at(196.56, 258.2),
   value("resetTime", "每天24:00").tag(135).size(101, 25).at(210, 110.69),
   value("fuben_count", "1/2").tag(133).size(31, 25).at(210.9674, 141.23),
   value("cond", "15级").tag(132).size(45, 25).at(207.2279, 174.6201),

@@ -13,8 +13,7 @@ constexpr auto dialog = panel("Panel_1").tag(504).size(1136, 640).at(0, 1.9546).
 
 // The price "moneyText" and the owned count "haveNumText" share one place; the logic shows one of them.
 constexpr auto rowTemplate = panel("item").tag(543).size(458, 95).at(0.6588, 0).hidden().touch().holds(
-  image("bg", "common_/bg_item_common.png"_frame).tag(544)
-    .size(458, 95).at(229.5832, 45.7656).nineSlice(47, 31, 325, 26),
+  image("bg", picture::itemRowBackdrop).tag(544).size(458, 95).at(229.5832, 45.7656).nineSlice(47, 31, 325, 26),
   label("Text_2_0_1_0_1_0", "经验提升", 20, colour::valueBlue).tag(545)  // "experience boost"
     .size(83, 23).at(163.0063, 45.7455).alignCentre(),
   label("upPercentText", "100%", 20, colour::gainGreen).tag(546).size(46, 23).at(231.2906, 46.1406).alignCentre(),

@@ -18,7 +18,7 @@ constexpr auto caption(Name name, std::string_view text) {
 }
 
 constexpr auto entryInformation = siblings(
-  image("Image_18", "common_/small_title_bg.png"_frame).size(244, 36).at(184.3438, 137.1632),
+  image("Image_18", picture::sectionPlate).size(244, 36).at(184.3438, 137.1632),
   value("resetTime", "每天24:00").size(101, 25).at(414.4524, 35.9598),
   value("fuben_count", "2/2").size(35, 25).at(414.1738, 81.46),
   value("cond", "15级").size(45, 25).at(175.8285, 35.8795),

@@ -8,7 +8,7 @@ constexpr auto bar = image("Image_slide_bg", "fuli/progress_bg.png"_frame).tag(2
   .size(240, 22).at(105.8587, 16.4029).nineSlice(10, 7, 12, 8).holds(
   progressBar("Slider_1", "fuli/progress_bar.png"_frame).tag(214).size(240, 22).at(0, -1).anchor(0, 0),
   label("Text_active_0", "已在线:", 17).tag(218).size(57, 20).at(88.488, 8.8484).followXY(),  // "online for"
-  label("Text_left_time", "", 17).tag(219).size(0, 0).at(142.296, 8.426).followXY());
+  label("Text_left_time", "", 17).tag(219).at(142.296, 8.426).followXY());
 
 constexpr auto claimPanel = panel("Panel_1").tag(212).size(200, 70).at(28.832, 68.6689).touch().holds(
   button("Button_get", picture::pinkButton).tag(1293)

@@ -7,7 +7,7 @@ namespace lyo::fuli::find_item {
 constexpr auto cost = panel("Panel_cost_money").tag(1221).size(150, 30).at(662.133, 60.1857).touch().holds(
   image("Image_35", "equip/back_bg.png"_frame).tag(1222).size(116, 32).at(72.0939, 20.27),
   label("text_menoy", "0", 20, colour::offWhiteText).tag(1223).size(14, 23).at(55.3687, 18.8057).anchor(0, 0.5),
-  image("coin_img", "vorpa_res/icon/money/s1.png"_file).tag(1224).size(30, 30).at(34.1934, 20.1906),
+  image("coin_img", picture::moneyIcon).tag(1224).size(30, 30).at(34.1934, 20.1906),
   button("Button_get", picture::smallYellowButton).tag(934)
     .size(96, 54).at(71.4908, -22.8646).nineSlice(15, 11, 66, 32).title("找回", 24, colour::offWhiteText));
 

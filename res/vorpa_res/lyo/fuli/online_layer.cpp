@@ -23,10 +23,10 @@ constexpr Colour outlineGreen{37, 128, 90};
 
 // The time until the next reward, then the time online.
 constexpr auto times = panel("Panel_1").tag(195).size(700, 35).at(6.5172, 10.508).touch().holds(
-  label("Text_left_time", "", 23, {17, 159, 24}).tag(196).size(0, 0).at(201.81, 18.4555).anchor(0, 0.4548).followXY(),
+  label("Text_left_time", "", 23, {17, 159, 24}).tag(196).at(201.81, 18.4555).anchor(0, 0.4548).followXY(),
   label("Text_role_na", "距离下次颁奖时间：", 23, colour::slateText).tag(197)
     .size(195, 26).at(105.2507, 17.2795).anchor(0.5227, 0.4548).followY(),
-  label("Text_act_time", "", 16).tag(33).size(0, 0).at(463.26, 18.956).anchor(0, 0.5).followXY().outline(outlineGreen),
+  label("Text_act_time", "", 16).tag(33).at(463.26, 18.956).anchor(0, 0.5).followXY().outline(outlineGreen),
   label("Text_active_0", "已在线:", 16).tag(34).size(55, 20).at(431.83, 18.956).followXY().outline(outlineGreen));
 
 constexpr auto tree = sizedRoot(1136, 640).holds(

@@ -34,7 +34,7 @@ constexpr auto card(const Day& day) {
     panel("Panel_icon").size(82, 82).at(day.iconAt),
     label("Text_1_0", day.numeral, 24, colour::slateText)
       .size(day.numeralWidth, 28).at(day.numeralAt).stored(numeralBox),
-    label("Text_day_desc", "", 18, colour::chestnutText).size(0, 0).at(day.descriptionAt),
+    label("Text_day_desc", "", 18, colour::chestnutText).at(day.descriptionAt),
     image("Image_3", "fuli/tab_bg.png"_frame).size(66, 68).at(day.ribbonAt).holds(
       label("Text_2", "可领取", 16, colour::creamText).size(51, 18).at(41, 45.0001).rotate(45.6595)),  // "claimable"
     panel("Panel_get").size(82, 82).at(day.veilX, 61.25).hidden().fill(colour::black, 153).holds(

@@ -4,10 +4,10 @@
 
 namespace lyo::gaoguadenglong::denglongItem {
 
-constexpr Colour steelText{63, 79, 101};
+constexpr Colour steelBlue{63, 79, 101};
 
 constexpr auto requirement(Name name) {
-  return label(name, "兴邦灯X1", 14, steelText).size(57, 16).anchor(0, 0.5).hidden();
+  return label(name, "兴邦灯X1", 14, steelBlue).size(57, 16).anchor(0, 0.5).hidden();
 }
 
 constexpr auto requirements = siblings(
@@ -26,7 +26,7 @@ constexpr auto tree = bareRoot().holds(
     button("Button_duihuan", "common_2/btn_08.png"_frame).tag(392)
       .size(92, 50).at(272.7, 31.7).followY().nineSlice(15, 11, 62, 28).title("兑换", 20, colour::bronzeCaption),
     label("Text_cishu", "50", 14, colour::deepValueBlue).tag(488).size(19, 16).at(311.6, 67.3).anchor(0.5114, 0.5092),
-    label("Text_fight_0", "剩余兑换次数：", 14, steelText).tag(218)  // "exchanges left"
+    label("Text_fight_0", "剩余兑换次数：", 14, steelBlue).tag(218)  // "exchanges left"
       .size(92, 16).at(211.3, 67.2).anchor(0, 0.5),
     requirements));
 

@@ -7,7 +7,7 @@ namespace lyo::godWarehouse::godWarehouseLayer {
 constexpr Colour figureBlue{65, 166, 213};
 
 constexpr auto arrow(Name name) {
-  return button(name, "common_2/arrow_02.png"_frame).size(55, 60).nineSlice(15, 11, 25, 38);
+  return button(name, picture::largeArrow).size(55, 60).nineSlice(15, 11, 25, 38);
 }
 
 constexpr auto cardRow = siblings(
