@@ -31,10 +31,8 @@ constexpr LayoutRule deriveRule(const NodeDescription& node, Size size, Size ref
 
   if (const Stored* stored = node.stored) {
     rule.xFraction = stored->xFraction.value_or(rule.xFraction);
-    rule.yFraction = stored->yFraction.value_or(rule.yFraction);
     rule.widthFraction = stored->widthFraction.value_or(rule.widthFraction);
     rule.heightFraction = stored->heightFraction.value_or(rule.heightFraction);
-    rule.marginLeft = stored->marginLeft.value_or(rule.marginLeft);
     rule.marginRight = stored->marginRight.value_or(rule.marginRight);
     rule.marginTop = stored->marginTop.value_or(rule.marginTop);
     rule.marginBottom = stored->marginBottom.value_or(rule.marginBottom);

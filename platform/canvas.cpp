@@ -89,11 +89,10 @@ void Canvas::drawPart(const Bitmap& picture, PixelRect part, const Box& box, Tin
   withColour(picture, tint.colour, [&](const Bitmap& coloured) { stretch(coloured, part, box, tint.opacity); });
 }
 
-void Canvas::drawStandIn(std::string_view path, const Box& box, Tint tint) {
+void Canvas::drawStandIn(std::string_view path, const Box& box, double coverage, Tint tint) {
   if (box.empty()) return;
-  // Slightly translucent, because the real picture may be an ornament or a frame that leaves what lies beneath in view.
   const Tint own = tint * Tint{standInColour(path)};
-  fill(box, own * Tint{.colour = {}, .opacity = 0.88});
+  fill(box, own * Tint{.colour = {}, .opacity = coverage});
   if (box.width() <= 1 || box.height() <= 1) return;
   setColour(own * Tint{{180, 180, 180}, 0.8});
   cairo_set_line_width(cairo_.get(), 1);

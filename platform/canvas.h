@@ -48,7 +48,8 @@ public:
   /// Stretches a part of the picture over `box`. A part that does not lie inside the picture draws nothing.
   void drawPart(const Bitmap& picture, PixelRect part, const Box& box, Tint tint);
   /// In place of a picture that cannot be had: a quiet box whose colour is fixed by the picture's path.
-  void drawStandIn(std::string_view path, const Box& box, Tint tint);
+  /// `coverage` is the opacity of its inside.
+  void drawStandIn(std::string_view path, const Box& box, double coverage, Tint tint);
   void drawText(const TextBlock& text, Size area, const TextLook& look);
 
 private:

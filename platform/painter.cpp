@@ -101,7 +101,8 @@ private:
     if (const Bitmap* picture = resources_.picture(texture)) {
       canvas_.drawPicture(*picture, box_, nineSlice, tint_);
     } else if (texture) {
-      canvas_.drawStandIn(texture.path, box_, tint_);
+      // A nine-sliced picture is a backdrop. Any other may be an ornament or a frame, mostly clear, laid over text.
+      canvas_.drawStandIn(texture.path, box_, nineSlice.enabled ? 0.9 : 0.5, tint_);
     }
   }
 

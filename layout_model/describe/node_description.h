@@ -19,10 +19,8 @@ namespace lyo {
 struct Stored {
   std::optional<Size> box{};  ///< The margins and size fractions are those of this size, not of the node's own.
   std::optional<double> xFraction{};
-  std::optional<double> yFraction{};
   std::optional<double> widthFraction{};
   std::optional<double> heightFraction{};
-  std::optional<double> marginLeft{};
   std::optional<double> marginRight{};
   std::optional<double> marginTop{};
   std::optional<double> marginBottom{};
