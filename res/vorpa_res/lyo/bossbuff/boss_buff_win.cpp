@@ -9,7 +9,7 @@ constexpr auto tree = sizedRoot(1136, 640).holds(
     progressBar("Slider_experience_bg", "bossbuff/bossbuff_bg.png"_frame)
       .size(341, 31).at(0, 15.5).anchor(0, 0.5).followXY(),
     progressBar("boss_buff_hp", "bossbuff/bossbuff_hp.png"_frame).size(300, 10).at(29, 15.5).anchor(0, 0.5).followY(),
-    label("Text_boss_buff", "4000/6000", 16).at(162, 15.5).followXY(),
+    label("Text_boss_buff", "4000/6000", 16, colour::lightGreen).at(162, 15.5).followXY(),
     label("Text_bossbuff_time", "护盾60秒后自动消失", 16).at(29, -7).anchor(0, 0.5).followXY()));
 
 extern constexpr Layout Result{tree};
