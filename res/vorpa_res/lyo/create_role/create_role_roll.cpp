@@ -19,8 +19,8 @@ constexpr auto heroes = panel("Panel_2")
   heroHolder("panel_hero1"),
   heroHolder("panel_hero2"));
 
-// A vertical line of text in a clipping frame, so that the logic can unroll it. The frame's height on the screen
-// is a share of the column's.
+// A vertical line of text in a clipping frame, so that the logic can unroll it. The frame's top stays at the same
+// share of the column's height.
 constexpr auto descriptionStrip(int number, Picture text) {
   return panel(numbered("Panel_text_effect", number)).size(24, 165).anchor(1, 1).followY().clip().hidden().holds(
     image(numbered("text_desc", number), text).size(22, 164).at(12, 82).followXY());
