@@ -71,15 +71,37 @@ TEST(Builder, NamesAndTagsAFamilyInCreationOrder) {
                                  "Layer/untagged 10"));
 }
 
-constexpr auto unsized = sizedRoot(10, 10).holds(label("mixed", "等级: 10", 20), label("lines", "一\n\n三三", 18),
+constexpr auto unsized = sizedRoot(10, 10).holds(label("mixed", "售价：50", 20), label("lines", "主要\n奖励", 16),
                                                  label("empty", "", 20), label("fromTable", QvtString2{287}, 20));
 
 TEST(Builder, EstimatesALabelThatStatesNoSize) {
   const auto root = create<unsized>().root;
-  EXPECT_EQ(root->get("mixed").size(), (Size{74, 23}));
-  EXPECT_EQ(root->get("lines").size(), (Size{38, 63}));
+  EXPECT_EQ(root->get("mixed").size(), (Size{85, 23}));
+  EXPECT_EQ(root->get("lines").size(), (Size{35, 36}));
   EXPECT_EQ(root->get("empty").size(), Size{});
-  EXPECT_EQ(root->get("fromTable").size(), (Size{46, 23}));
+  EXPECT_EQ(root->get("fromTable").size(), estimateLabelSize("#287", 20));
+}
+
+TEST(Builder, EstimatesLabelsAsTheGameFontMeasuresThem) {
+  const struct {
+    std::string_view text;
+    int fontSize;
+    Size measured;
+  } cases[] = {
+      // A full-width colon or closing bracket that ends a line shows only its ink; inside a line it takes its cell.
+      {"剩余：", 16, {41, 18}},
+      {"消耗：", 22, {55, 25}},
+      {"剩余：\n消耗", 16, {41, 36}},
+      {"售价：50", 20, {85, 23}},
+      {"【道具说明】", 18, {103, 21}},
+      {"【初级】土系抗性", 22, {179, 25}},
+      // The figure one and a slash are narrower than the other figures.
+      {"1天20小时5分", 18, {111, 21}},
+      {"1/201", 20, {46, 23}},
+      {"00:29:10", 22, {83, 25}},
+      {"(3/3)", 16, {35, 18}},
+  };
+  for (const auto& [text, fontSize, measured] : cases) EXPECT_EQ(estimateLabelSize(text, fontSize), measured) << text;
 }
 
 struct EditableStrings final : StringTable {
