@@ -21,8 +21,8 @@ struct Attribute {
 
 constexpr Attribute attributes[] = {
   {1, 118, "common_/icon_1.png"_frame, "生命:"},  // "health"
-  {2, 88, "common_/icon_1.png"_frame, "生命:"},
-  {3, 58, "common_/icon_2.png"_frame, "攻击:"},   // "attack"
+  {2, 90, "common_/icon_1.png"_frame, "生命:"},
+  {3, 59.5, "common_/icon_2.png"_frame, "攻击:"},  // "attack"
   {4, 28, "common_/icon_3.png"_frame, "防御:"}};  // "defence"
 
 constexpr auto attributeIcon(Attribute row) {
