@@ -19,8 +19,8 @@ constexpr auto heading(Name name, std::string_view text) {
   return label(name, text, 16, colour::headingGold).size(92, 18).anchor(0.5, 1);
 }
 
-constexpr auto section(Name name, double top, std::string_view title) {
-  return panel(name).size(330, 60).at(17, top).anchor(0, 1).touch().holds(heading("Text_1", title).at(46, 60));
+constexpr auto section(Name name, double left, double top, std::string_view title) {
+  return panel(name).size(330, 60).at(left, top).anchor(0, 1).touch().holds(heading("Text_1", title).at(46, 60));
 }
 
 constexpr auto warehousePoints = panel("Panel_warehouse").size(280, 20).at(2, 3.25).touch().holds(
@@ -33,10 +33,10 @@ constexpr auto sheet = panel("Panel_1").size(284, 245).touch()
   .background(picture::tipsBackdrop).nineSlice(64, 39, 135, 352).holds(
   header,
   composeCost,
-  section("Panel_desc", 131.66, "【道具说明】"),
-  section("Panel_getpath", 81.17, "【获取途径】"),
+  section("Panel_desc", 17, 131.66, "【道具说明】"),
+  section("Panel_getpath", 16, 81.17, "【获取途径】"),
   panel("Panel_4").size(200, 20).at(0, -72.12).touch(),
-  section("Panel_time", 25, "【到期时间】"),
+  section("Panel_time", 15, 25, "【到期时间】"),
   warehousePoints);
 
 // A side panel for the list of places where the item can be obtained.
