@@ -14,7 +14,7 @@ constexpr auto tree = sizedRoot(256, 94).slotted().holds(
     itemSlot,
     image("unselectImage", picture::checkBox).size(28, 28).at(23.2951, 46.4684).holds(
       image("selectImage", picture::tick).size(30, 30).at(17.2285, 15.0578)),
-    label("fabaoName", QvtString2{287}, 22).at(136.6909, 52.1163).anchor(0, 0.5),
+    label("fabaoName", QvtString2{287}, 22).size(68, 25).at(136.6909, 52.1163).anchor(0, 0.5),
     image("embedImage", "common_/red.png"_frame).size(32, 58).at(238, 68.0914).holds(
       label("Text_1", QvtString2{297}, 14, colour::creamText).size(17, 48).at(15.8589, 30.2293)),
     image("selectStateImage", "common_/rect_select.png"_frame).size(322, 100).at(124.032, 47.6084).followXY().hidden(),
