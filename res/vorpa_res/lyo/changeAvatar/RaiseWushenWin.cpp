@@ -75,7 +75,7 @@ constexpr auto attributes = block("rightPanel", "武尊属性").at(284.4, 149.6)
 
 constexpr auto material = image("materialBg", picture::innerBackdrop).size(50, 50).at(368.6, 128).holds(
   image("materialSlot", picture::innerBackdrop).size(50, 50).at(25, 25).followXY(),
-  label("matiralNum", "0", 20, colour::offWhiteText).size(14, 23).at(19, 10).anchor(1, 0.5),
+  label("matiralNum", "0", 20, colour::offWhiteText).size(14, 23).at(19, 10).anchor(1, 0.5).alignRight(),
   label("totalJinjiedan", "0", 20, colour::offWhiteText).size(14, 23).at(31, 10).anchor(0, 0.5),
   label("jinjieNumSplit", "/", 20, colour::offWhiteText).size(11, 23).at(25, 10));
 
