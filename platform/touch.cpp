@@ -6,6 +6,7 @@ namespace {
 constexpr double dragThreshold = 8;     // Pixels. A finger that has moved less is still tapping.
 constexpr double pageTurnShare = 0.25;  // Of the pager's width.
 constexpr double overshootShare = 0.5;  // Of the finger's way past the end of a bouncing area.
+constexpr double touchGrowth = 1.1;     // A label that changes its scale when touched grows by a tenth.
 
 /// Finds the node that takes the touch, and adds it and then its ancestors to `chain`.
 bool hit(const Placed& placed, Vec2 point, Resources& resources, std::vector<Placed>& chain) {
@@ -30,9 +31,7 @@ bool isDisabled(const Node& node) {
   return node.kind() == NodeKind::CheckBox && !node.as<CheckBox>().enabled;
 }
 
-void showPressed(Node& node, bool pressed) {
-  if (node.kind() == NodeKind::Button) node.as<Button>().pressed = pressed;
-}
+Vec2 grown(Vec2 scale) { return {scale.x * touchGrowth, scale.y * touchGrowth}; }
 
 /// A list or a scroll area, as a drag sees it.
 struct Scroller {
@@ -82,7 +81,7 @@ void Touch::moveTo(Vec2 point) {
   if (chain_.empty()) return;
   point_ = point;
   if (!dragged_ && std::hypot(point.x - start_.x, point.y - start_.y) >= dragThreshold) startDrag();
-  showPressed(*chain_.front().node, isTap());
+  showPressed(isTap());
 
   if (const auto scroller = dragged_ ? asScroller(*dragged_->node, resources_) : std::nullopt) {
     const Vec2 travel = travelIn(*dragged_);
@@ -114,6 +113,20 @@ bool Touch::isTap() const {
   return !isDisabled(*node) && Box::of(sizeOf(*node, resources_)).contains(fromView(point_));
 }
 
+void Touch::showPressed(bool pressed) {
+  Node& node = *chain_.front().node;
+  if (node.kind() == NodeKind::Button) node.as<Button>().pressed = pressed;
+  if (node.kind() != NodeKind::Label) return;
+  if (pressed && !restingScale_ && node.as<Label>().touchScaleChange) {
+    restingScale_ = node.scale;
+    node.scale = grown(node.scale);
+  } else if (!pressed && restingScale_) {
+    // A scale that the logic has set meanwhile stays.
+    if (node.scale == grown(*restingScale_)) node.scale = *restingScale_;
+    restingScale_.reset();
+  }
+}
+
 void Touch::startDrag() {
   for (const Held& held : chain_) {
     if (!held.node->touch) continue;
@@ -130,7 +143,7 @@ void Touch::startDrag() {
 
 void Touch::finish() {
   if (chain_.empty()) return;
-  showPressed(*chain_.front().node, false);
+  showPressed(false);
   if (dragged_ && dragged_->node->kind() == NodeKind::ScrollArea) {
     auto& area = dragged_->node->as<ScrollArea>();
     area.scrolled = std::clamp(area.scrolled, 0.0, scrollRange(area));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/placement.h"
@@ -11,8 +12,9 @@ namespace lyo::platform {
 /// passes through to what lies beneath the tree.
 Node* nodeAt(Node& root, Vec2 point, Resources& resources);
 
-/// One finger on a tree, from coming down to lifting. It holds a button pressed and toggles a check box; once it has
-/// moved far enough to be a drag, it scrolls the nearest list or scroll area that runs its way, or turns a pager.
+/// One finger on a tree, from coming down to lifting. It holds a button pressed, grows a label that changes its scale
+/// when touched, and toggles a check box; once it has moved far enough to be a drag, it scrolls the nearest list or
+/// scroll area that runs its way, or turns a pager.
 class Touch {
 public:
   /// The finger comes down. `resources` must outlive the touch; the nodes need not.
@@ -34,6 +36,7 @@ private:
 
   Vec2 travelIn(const Held& held) const;
   bool isTap() const;
+  void showPressed(bool pressed);
   void startDrag();
   void finish();
 
@@ -43,6 +46,7 @@ private:
   Vec2 point_;
   const Held* dragged_ = nullptr;
   double scrolledAtStart_ = 0;
+  std::optional<Vec2> restingScale_;  // The scale of a grown label before it grew.
 };
 
 }  // namespace lyo::platform

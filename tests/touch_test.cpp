@@ -93,6 +93,47 @@ TEST_F(TouchTest, SurvivesItsTreeBeingDropped) {
   EXPECT_EQ(touch.lift()->name, "ok");
 }
 
+// The logic gives a label its touch; the layout only says whether it then grows.
+constexpr auto captions = sizedRoot(300, 100).holds(label("grows", "器魂升级", 22).at(100, 50).touchScaleChange(),
+                                                    label("stays", "器魂升级", 22).at(250, 50));
+
+TEST_F(TouchTest, ALabelThatChangesItsScaleGrowsEvenlyWhileTheFingerIsOnIt) {
+  root = create<captions>().root;
+  auto& grows = root->get<Label>("grows");
+  const Box resting = place(grows, resources).toView(place(grows, resources).box());
+  const Vec2 justLeft{resting.left - 1, 50};
+  drag({100, 50}, {100, 50});
+  EXPECT_EQ(grows.scale, (Vec2{1, 1})) << "while its touch is off, as the layout leaves it";
+
+  for (Label* label : {&grows, &root->get<Label>("stays")}) label->touch = true;
+  {
+    Touch touch{root, {100, 50}, resources};
+    EXPECT_GT(grows.scale.x, 1);
+    EXPECT_EQ(grows.scale.x, grows.scale.y);
+    EXPECT_EQ(nameAt(justLeft.x, justLeft.y), "grows") << "it grows about its anchor";
+    touch.moveTo({100, 95});
+    EXPECT_EQ(grows.scale, (Vec2{1, 1})) << "off it";
+    touch.moveTo({102, 50});
+    EXPECT_GT(grows.scale.x, 1) << "back on it";
+  }
+  EXPECT_EQ(grows.scale, (Vec2{1, 1})) << "after a cancelled touch";
+  EXPECT_EQ(nameAt(justLeft.x, justLeft.y), "nothing");
+
+  grows.scale = {0.5, 2};
+  EXPECT_EQ(drag({100, 50}, {101, 50}).get(), &grows);
+  EXPECT_EQ(grows.scale, (Vec2{0.5, 2}));
+  EXPECT_EQ(drag({100, 50}, {100, 20}), nullptr);
+  EXPECT_EQ(grows.scale, (Vec2{0.5, 2})) << "after a drag";
+  {
+    Touch touch{root, {100, 50}, resources};
+    grows.scale = {3, 3};
+    touch.lift();
+    EXPECT_EQ(grows.scale, (Vec2{3, 3})) << "a scale that the logic set meanwhile";
+  }
+  Touch other{root, {250, 50}, resources};
+  EXPECT_EQ(root->get<Label>("stays").scale, (Vec2{1, 1})) << "without the flag";
+}
+
 constexpr auto listed = sizedRoot(100, 100).holds(verticalList("list").size(100, 100).itemMargin(10));
 
 TEST_F(TouchTest, AListPlacesItsItemsByDirectionGravityAndMargin) {
