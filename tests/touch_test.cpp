@@ -32,21 +32,25 @@ void TouchTest::addCells(Node& parent, int count) {
 }
 
 constexpr auto box(Name name) { return panel(name).size(20, 20).touch(); }
-constexpr auto targets =
-    sizedRoot(400, 100).holds(box("under"), box("over").at(10, 0).opacity(0), panel("glass").size(400, 100),
-                              panel("open").size(10, 10).at(100, 0).holds(box("overhang")),
-                              panel("clipper").size(10, 10).at(150, 0).clip().holds(box("clipped")),
-                              panel("unseen").at(200, 0).hidden().holds(box("inUnseen")),
-                              box("turned").at(300, 50).scale(2, 1).rotate(90), box("flat").at(350, 0).scale(0));
+constexpr auto targets = sizedRoot(400, 100).holds(
+    box("under"), box("over").at(10, 0).opacity(0), panel("glass").size(400, 100),
+    panel("open").size(10, 10).at(100, 0).holds(box("overhang")),
+    panel("clipper").size(10, 10).at(150, 0).clip().holds(box("clipped")),
+    panel("unseen").at(200, 0).hidden().holds(box("inUnseen")), box("turned").at(300, 50).scale(2, 1).rotate(90),
+    box("flat").at(350, 0).scale(0), box("leaning").at(420, 0).skew(30, 0), box("mirrored").at(480, 0).scale(-1, 1),
+    image("flipped", picture::placeholder).size(20, 20).at(500, 0).anchor(0, 0).flipX().flipY().touch(),
+    panel("anchored").size(40, 40).at(560, 50).anchor(0.5, 0.5).touch().holds(box("inner").at(10, 10).anchor(1, 1)));
 
 TEST_F(TouchTest, GoesToTheTopmostShownNodeThatTakesTouches) {
   root = create<targets>().root;
   const struct {
     double x, y;
     const char* node;
-  } cases[] = {{5, 5, "under"},      {15, 5, "over"},      {50, 50, "nothing"}, {115, 15, "overhang"},
-               {155, 5, "clipped"},  {165, 15, "nothing"}, {205, 5, "nothing"}, {310, 15, "turned"},
-               {310, 55, "nothing"}, {350, 0, "nothing"}};
+  } cases[] = {{5, 5, "under"},       {15, 5, "over"},      {50, 50, "nothing"},  {115, 15, "overhang"},
+               {155, 5, "clipped"},   {165, 15, "nothing"}, {205, 5, "nothing"},  {310, 15, "turned"},
+               {310, 55, "nothing"},  {350, 0, "nothing"},  {421, 17, "nothing"}, {441, 17, "leaning"},
+               {470, 10, "mirrored"}, {490, 10, "nothing"}, {505, 5, "flipped"},  {535, 25, "inner"},
+               {545, 45, "anchored"}, {575, 65, "anchored"}};
   for (const auto& [x, y, node] : cases) EXPECT_EQ(nameAt(x, y), node) << x << ", " << y;
 }
 
@@ -161,12 +165,32 @@ TEST_F(TouchTest, DraggingAnItemScrollsItsListWithinBounds) {
   root = create<listed>().root;
   auto& list = root->get<List>("list");
   addCells(list, 4);
-  EXPECT_EQ(drag({30, 70}, {30, 72})->name, "row0");
+  const struct {
+    Vec2 way;
+    bool taps;
+    double scrolled;
+  } shortMoves[] = {{{0, 2}, true, 0}, {{0, 7.9}, true, 0}, {{5, 5}, true, 0}, {{0, 8}, false, 8}, {{6, 6}, false, 6}};
+  for (const auto& [way, taps, scrolled] : shortMoves) {
+    list.scrolled = 0;
+    EXPECT_EQ(drag({30, 70}, {30 + way.x, 70 + way.y}).get() == &list.get("row0"), taps) << testing::PrintToString(way);
+    EXPECT_EQ(list.scrolled, scrolled) << testing::PrintToString(way);
+  }
+  list.scrolled = 0;
   EXPECT_EQ(drag({30, 20}, {30, 70}), nullptr);
   EXPECT_EQ(nameAt(30, 99), "row1");
   drag({30, 20}, {30, 900});
   EXPECT_EQ(list.scrolled, 90);
   EXPECT_EQ(nameAt(30, 1), "row3");
+  drag({30, 80}, {30, -900});
+  EXPECT_EQ(list.scrolled, 0);
+  list.scrolled = -30;
+  EXPECT_EQ(nameAt(30, 99), "row0");
+
+  list.scrolled = 90;
+  list.children().back()->detach();
+  EXPECT_EQ(nameAt(30, 1), "row2") << "after the content shrank";
+  drag({30, 50}, {30, 30});
+  EXPECT_EQ(list.scrolled, 20) << "from where the content was shown";
 
   list.removeChildren();
   addCells(list, 1);
@@ -187,27 +211,60 @@ TEST_F(TouchTest, AScrollAreaStartsAtItsTopAndSpringsBackOnlyWithBounce) {
     area.bounce = bounce;
     Touch touch{root, {100, 10}, resources};
     touch.moveTo({100, 190});
-    EXPECT_EQ(area.scrolled > 50, bounce);
+    EXPECT_EQ(area.scrolled, bounce ? 95 : 50) << "half of the finger's way past the end";
+    EXPECT_EQ(nameAt(10, 100), bounce ? "bottom" : "area");
     touch.lift();
     EXPECT_EQ(area.scrolled, 50);
     EXPECT_EQ(nameAt(10, 10), "bottom");
   }
 }
 
+// A list inside a scroll area that runs across it.
+constexpr auto columnInRow = sizedRoot(100, 100).holds(
+    scrollArea("area").horizontal().size(100, 100).innerSize(300, 100).holds(verticalList("list").size(100, 100)));
+constexpr auto rowInColumn = sizedRoot(100, 100).holds(
+    scrollArea("area").size(100, 100).innerSize(100, 300).holds(horizontalList("list").size(100, 40).at(0, 260)));
+
+TEST_F(TouchTest, ADragScrollsWhatRunsItsWayAndNotWhatRunsAcross) {
+  const auto scrolledBy = [&](Vec2 from, Vec2 to) {
+    drag(from, to);
+    return std::pair{root->get<List>("list").scrolled, root->get<ScrollArea>("area").scrolled};
+  };
+  root = create<columnInRow>().root;
+  addCells(root->get("list"), 4);
+  EXPECT_EQ(scrolledBy({30, 50}, {32, 80}), (std::pair{30.0, 0.0}));
+  EXPECT_EQ(nameAt(40, 90), "row0");
+  EXPECT_EQ(scrolledBy({30, 50}, {0, 52}), (std::pair{30.0, 30.0}));
+  EXPECT_EQ(nameAt(40, 90), "list") << "the list has gone left";
+
+  root = create<rowInColumn>().root;
+  addCells(root->get("list"), 4);
+  EXPECT_EQ(scrolledBy({30, 80}, {0, 82}), (std::pair{30.0, 0.0}));
+  EXPECT_EQ(nameAt(40, 80), "row1") << "the list has gone left";
+  EXPECT_EQ(scrolledBy({30, 80}, {32, 110}), (std::pair{30.0, 30.0}));
+  EXPECT_EQ(nameAt(40, 80), "area");
+  EXPECT_EQ(nameAt(40, 95), "row1") << "the list has gone up";
+}
+
 constexpr auto paged = sizedRoot(100, 100).holds(pager("pages").size(60, 40));
 
 TEST_F(TouchTest, APagerShowsOnePageAndTurnsByALongEnoughDrag) {
   root = create<paged>().root;
-  addCells(root->get("pages"), 2);
-  const std::pair<double, const char*> drags[] = {
-      {25, "row0"}, {-10, "row0"}, {-25, "row1"}, {-25, "row1"}, {25, "row0"}};
+  auto& pager = root->get<Pager>("pages");
+  addCells(pager, 2);
+  const std::pair<double, std::size_t> drags[] = {{25, 0}, {-10, 0}, {-25, 1}, {-25, 1}, {25, 0}, {25, 0}};
   for (const auto& [travel, page] : drags) {
     drag({30, 20}, {30 + travel, 20});
-    EXPECT_EQ(nameAt(30, 20), page);
+    EXPECT_EQ(pager.page, page);
+    EXPECT_EQ(nameAt(30, 20), "row" + std::to_string(page));
   }
-  root->get("pages").touch = false;
+  pager.page = 7;
+  EXPECT_EQ(nameAt(30, 20), "row1") << "a page past the last";
+  drag({30, 20}, {55, 20});
+  EXPECT_EQ(pager.page, 0);
+  pager.touch = false;
   drag({30, 20}, {0, 20});
-  EXPECT_EQ(nameAt(30, 20), "row0");
+  EXPECT_EQ(pager.page, 0);
 }
 
 }  // namespace
