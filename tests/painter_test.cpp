@@ -23,6 +23,8 @@ struct PainterTest : testing::Test {
     assets.writePng("blue.png", {{B}});
     assets.writePng("cross.png", {{o, W}});
     assets.writePng("frame.png", {{R, G, B}, {G, W, G}, {B, G, W}});
+    assets.writePng("upright.png", {{R}, {G}, {B}, {W}});
+    assets.writePng("level.png", {{R, G, B, W}});
   }
 
   Pixels painted(Node& root) {
@@ -86,6 +88,18 @@ TEST_F(PainterTest, AParentTintsFadesClipsAndHidesItsChildren) {
   EXPECT_EQ(painted(*root), (Pixels{{o, o}}));
 }
 
+// Each window is one pixel wide, and what it shows is two.
+constexpr auto windows = sizedRoot(4, 1).holds(
+    scrollArea("area").size(1, 1).innerSize(1, 1).holds(sprite("wide", allRed).size(2, 1).anchor(0, 0)),
+    pager("pages").size(1, 1).at(2, 0));
+constexpr auto widePage = sizedRoot(2, 1).holds(sprite("wide", allGreen).size(2, 1).anchor(0, 0));
+
+TEST_F(PainterTest, ScrollAreasAndPagersShowOnlyWhatIsInsideThem) {
+  const auto root = create<windows>().root;
+  root->get("pages").append(create<widePage>().root);
+  EXPECT_EQ(painted(*root), (Pixels{{R, o, G, o}}));
+}
+
 constexpr auto backed = sizedRoot(4, 2).holds(panel("it").size(4, 2).background(quad));
 
 TEST_F(PainterTest, ABackgroundIsItsColourInSolidModeAndThenItsImageAtItsOwnSize) {
@@ -101,6 +115,20 @@ constexpr auto sliced =
 TEST_F(PainterTest, NineSliceKeepsCornersAndStretchesTheRest) {
   EXPECT_EQ(painted(*create<sliced>().root),
             (Pixels{{R, G, G, G, B}, {G, W, W, W, G}, {G, W, W, W, G}, {B, G, G, G, W}}));
+}
+
+// The centre is counted from the picture's top-left corner; the borders before and after it differ.
+constexpr auto strips =
+    sizedRoot(7, 6).holds(image("upright", "upright.png"_file).size(1, 6).anchor(0, 0).nineSlice(0, 1, 1, 1),
+                          image("level", "level.png"_file).size(6, 1).at(1, 0).anchor(0, 0).nineSlice(1, 0, 1, 1));
+
+TEST_F(PainterTest, CapInsetsAreCountedFromTheTopLeft) {
+  EXPECT_EQ(painted(*create<strips>().root), (Pixels{{R, o, o, o, o, o, o},
+                                                     {G, o, o, o, o, o, o},
+                                                     {G, o, o, o, o, o, o},
+                                                     {G, o, o, o, o, o, o},
+                                                     {B, o, o, o, o, o, o},
+                                                     {W, R, G, G, G, B, W}}));
 }
 
 TEST_F(PainterTest, AbsurdInsetsStillFillTheBox) {
