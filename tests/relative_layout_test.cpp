@@ -14,33 +14,43 @@ void expectBox(const Node& node, std::array<double, 4> leftBottomWidthHeight) {
 }
 
 TEST(RelativeLayout, ScreensAdaptToAnotherShape) {
+  constexpr Size larger{1400, 800}, smaller{960, 540};
   const struct {
     const char* module;
+    Size screen;
     const char* node;
     std::array<double, 4> box;
   } cases[] = {
-      {"common/BasicWindow", "Panel_1", {0, 0, 1400, 800}},
-      {"CommonWin/CommonWin", "Panel_1", {0, 0, 1136, 640}},
-      {"common/countDownCommon", "panel_vs", {600, 750, 200, 50}},
-      {"common/countDownCommon", "bg2_2_0", {23, -5, 154, 55}},
-      {"common/ShowEffectWin", "mainpanel", {0, 0, 1400, 800}},
-      {"create_role/create_role", "Panel_roll_bg", {0, 0, 1400, 800}},
-      {"create_role/create_role", "Panel_2", {550, 0, 300, 800}},
-      {"create_role/create_role", "panel_hero2", {0, 0, 300, 800}},
-      {"create_role/create_role", "Panel_3", {1050, 0, 350, 800}},
-      {"create_role/create_role", "Panel_1", {0, 0, 300, 800}},
-      {"create_role/create_role", "Panel_4", {0.0001, 500, 200.01, 300}},
-      {"create_role/create_role", "image_title", {173, 480, 94, 311}},
-      {"create_role/create_role_roll", "Panel_4", {0, 600, 200.01, 200}},
-      {"create_role/create_role_roll", "Image_rolling", {0, 0, 2300, 800}},
-      {"circleShowWin/circleShowWin", "Image_1", {1080, 0, 320, 800}},
-      {"circleShowWin/circleShowWin", "Image_2", {1088, 286.5, 312, 387}},
-      {"functionalPreview/previewOpenTips", "Panel_main", {0, 1.3158, 1400, 800}},
+      {"common/BasicWindow", larger, "Panel_1", {0, 0, 1400, 800}},
+      {"CommonWin/CommonWin", larger, "Panel_1", {0, 0, 1136, 640}},
+      {"common/countDownCommon", larger, "panel_vs", {600, 750, 200, 50}},
+      {"common/countDownCommon", larger, "bg2_2_0", {23, -5, 154, 55}},
+      {"common/ShowEffectWin", larger, "mainpanel", {0, 0, 1400, 800}},
+      {"create_role/create_role", larger, "Panel_roll_bg", {0, 0, 1400, 800}},
+      {"create_role/create_role", larger, "Panel_2", {550, 0, 300, 800}},
+      {"create_role/create_role", larger, "panel_hero2", {0, 0, 300, 800}},
+      {"create_role/create_role", larger, "Panel_3", {1050, 0, 350, 800}},
+      {"create_role/create_role", larger, "Panel_1", {0, 0, 300, 800}},
+      {"create_role/create_role", larger, "Panel_4", {0.0001, 500, 200.01, 300}},
+      {"create_role/create_role", larger, "image_title", {173, 480, 94, 311}},
+      {"create_role/create_role_roll", larger, "Panel_4", {0, 600, 200.01, 200}},
+      {"create_role/create_role_roll", larger, "Image_rolling", {0, 0, 2300, 800}},
+      {"circleShowWin/circleShowWin", larger, "Image_1", {1080, 0, 320, 800}},
+      {"circleShowWin/circleShowWin", larger, "Image_2", {1088, 286.5, 312, 387}},
+      {"functionalPreview/previewOpenTips", larger, "Panel_main", {0, 1.3158, 1400, 800}},
+      {"common/countDownCommon", smaller, "panel_vs", {380, 490, 200, 50}},
+      {"create_role/create_role", smaller, "Panel_roll_bg", {0, 0, 960, 540}},
+      {"create_role/create_role", smaller, "Panel_2", {330, 0, 300, 540}},
+      {"create_role/create_role", smaller, "panel_hero2", {0, 0, 300, 540}},
+      {"create_role/create_role", smaller, "Panel_3", {610, 0, 350, 540}},
+      {"create_role/create_role", smaller, "btn_create_role", {671.5, 42, 227, 62}},
+      {"circleShowWin/circleShowWin", smaller, "Image_1", {640, 0, 320, 540}},
+      {"circleShowWin/circleShowWin", smaller, "Image_2", {648, 130.5, 312, 387}},
   };
-  for (const auto& [module, node, box] : cases) {
+  for (const auto& [module, screen, node, box] : cases) {
     SCOPED_TRACE(module);
     const auto root = create(module).root;
-    resize(*root, {1400, 800});
+    resize(*root, screen);
     expectBox(root->get(node), box);
   }
 }
