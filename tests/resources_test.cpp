@@ -126,6 +126,7 @@ TEST_F(ResourcesTest, ABrokenSheetOrFrameIsNamedOnce) {
       EXPECT_EQ(frame("a.png"), nullptr) << xml;
     }
     EXPECT_THAT(resources.problems(), testing::Contains(StartsWith(culprit)).Times(1)) << xml;
+    EXPECT_THAT(resources.problems(), testing::Contains(StartsWith("a.png")).Times(1)) << "asked for twice: " << xml;
   }
 }
 
