@@ -63,7 +63,7 @@ constexpr auto withAttributes = panel("main").size(232, 384).touch().holds(
   baseAttributes,
   obtainNote("layout_2", 75, 0.8404).at(118.52, -28.52),
   panel("layout_3").size(217, 174).at(118.52, 14.29).touch().holds(
-    label("Text_1_0_1", "【道具说明】", 18, {252, 244, 214}).at(73, 162).hidden(),
+    label("Text_1_0_1", "【道具说明】", 18, {252, 244, 214}).at(69.5, 162).hidden(),
     hiddenBullet(162)));
 
 constexpr auto withoutAttributes = panel("sub").size(232, 385).at(105.47, -29.63).hidden().touch().holds(
