@@ -5,7 +5,7 @@
 namespace lyo::FlowerActivity::FlowerActivityWin {
 
 constexpr auto tree = sizedRoot(1136, 750).holds(
-  panel("Panel_1").tag(48).size(1136, 640).at(-0.568, 49.725).followXY().touch().holds(
+  panel("Panel_1").tag(48).size(1136, 640).at(-0.568, 49.725).followXY().touch().nineSlice(-218, -208, 495, 416).holds(
     image("image_bg", "async_ui/wonderfulActivity/bg_17.png"_file).tag(105).size(1136, 640).at(568, 319),
     image("img_line", picture::splitLine).tag(45)
       .size(405, 3).at(172.4221, 488.9693).anchor(0, 1).rotate(90).nineSlice(6, 0, 8, 2),

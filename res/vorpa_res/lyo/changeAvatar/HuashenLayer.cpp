@@ -146,7 +146,8 @@ constexpr auto autoBuy = siblings(
 
 constexpr auto star(Name name, double x) { return image(name, "common_2/stars.png"_frame).size(33, 33).at(x, 186); }
 
-constexpr auto enhancementCost = panel("Panel_15").size(287, 200).at(70.2083, 92.204).touch().holds(
+constexpr auto enhancementCost = panel("Panel_15").size(287, 200).at(70.2083, 92.204).touch()
+  .nineSlice(-44, -25, 88, 50).holds(
   headingPlate("Image_14").at(107, 238),
   material,
   blessBar,

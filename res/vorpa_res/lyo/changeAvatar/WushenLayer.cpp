@@ -156,7 +156,8 @@ constexpr auto talents = siblings(
   talent("talent_bg_2", {148.3461, 119.5974}, {148.7234, 120.24}),
   talent("talent_bg_3", {246.4629, 119.6}, {245.8729, 120.44})).tagsFrom(631);
 
-constexpr auto growth = panel("Panel_15").tag(600).size(287, 200).at(70.2083, 92.204).touch().holds(
+constexpr auto growth = panel("Panel_15").tag(600).size(287, 200).at(70.2083, 92.204).touch()
+  .nineSlice(-44, -25, 88, 50).holds(
   headingPlate("Image_14").at(108.6123, 176.6244),
   material,
   blessBar,

@@ -179,7 +179,8 @@ constexpr auto ranking = panel("Panel_rank").tag(853).size(1136, 630).at(-49.103
   rankingFrame,
   image("Image_bg2", picture::innerBackdrop).tag(857)
     .size(594, 330).at(568, 220).followX().touch().nineSlice(15, 20, 20, 4).holds(
-    verticalList("ListView_rank").tag(858).size(588, 259).at(297, 294.9997).anchor(0.5, 1).followX()),
+    verticalList("ListView_rank").tag(858)
+      .size(588, 259).at(297, 294.9997).anchor(0.5, 1).followX().nineSlice(-42, -42, 84, 84)),
   label("Text_titile", "排行榜", 20).tag(859).at(569.1, 415.5).followX(),
   ownRank,
   columnHeads,

@@ -4,7 +4,7 @@
 namespace lyo::dengfengzhaoji::dengfengAwardLog {
 
 constexpr auto tree = sizedRoot(1136, 640).holds(
-  panel("mainpanel").size(1136, 640).at(0, 1.98).followSize().pinAll().touch().holds(
+  panel("mainpanel").size(1136, 640).at(0, 1.98).followSize().pinAll().touch().nineSlice(-218, -211, 495, 422).holds(
     image("Image_bg", picture::largeDialogBackdrop).size(566, 523).at(584, 309.5).followX().holds(
       image("Image_titleBg", picture::titleStrip).size(165, 40).at(298.5, 436).holds(
         label("Text_title", "抽奖记录", 22).at(82.5, 20)),

@@ -18,7 +18,7 @@ constexpr auto floorTemplate = panel("Panel_layer").size(520, 105).at(1890, 270)
   button("Button_jumpRight", picture::largeArrow).size(45, 40).at(484.5, 52.5));
 
 constexpr auto tree = sizedRoot(1136, 640).holds(
-  panel("mainpanel").size(1136, 640).at(0, 1.96).followSize().pinAll().touch().holds(
+  panel("mainpanel").size(1136, 640).at(0, 1.96).followSize().pinAll().touch().nineSlice(-218, -211, 495, 422).holds(
     dialog,
     button("Button_close", picture::closeButton).size(60, 59).at(851, 489),
     floorTemplate));

@@ -29,7 +29,7 @@ constexpr auto actions = siblings(
     label("Text_acerNum", "20", 20, {51, 220, 43}).at(40, 61).anchor(0, 0.5)));
 
 constexpr auto tree = sizedRoot(1136, 640).holds(
-  panel("mainpanel").size(1136, 640).at(0, 1.98).followSize().pinAll().touch().holds(
+  panel("mainpanel").size(1136, 640).at(0, 1.98).followSize().pinAll().touch().nineSlice(-218, -211, 495, 422).holds(
     image("Image_bg", picture::largeDialogBackdrop).size(566, 560).at(584, 320).followXY().holds(
       image("Image_titleBg", picture::titleStrip).size(165, 40).at(298.5, 467).holds(
         label("Text_title", "购买礼包", 22).at(82.5, 20)),

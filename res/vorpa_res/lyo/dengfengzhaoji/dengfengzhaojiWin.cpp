@@ -58,7 +58,7 @@ constexpr auto rewards = siblings(
   button("Button_getAward", "dengfengzhaoji/btn.png"_frame).size(106, 106).at(214, 71).nineSlice(0, 0, 133, 133));
 
 constexpr auto tree = sizedRoot(1136, 640).holds(
-  panel("mainpanel").size(1136, 640).at(0, 2).followSize().touch().holds(
+  panel("mainpanel").size(1136, 640).at(0, 2).followSize().touch().nineSlice(-218, -211, 495, 422).holds(
     image("Image_mainBg", "async_ui/dengfengzhaoji/bg.png"_file).size(1136, 640).at(568, 320).followXY().holds(
       image("Image_modelName", "dengfengzhaoji/name.png"_frame).size(214, 80).at(330, 488)),
     panel("Panel_modelDisplay").size(200, 200).at(169, 202).touch(),

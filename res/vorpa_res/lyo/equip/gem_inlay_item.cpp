@@ -5,7 +5,7 @@
 namespace lyo::equip::gem_inlay_item {
 
 constexpr auto tree = sizedRoot(230, 75).holds(
-  panel("item_panel").tag(358).size(230, 75).at(0, 1).touch().holds(
+  panel("item_panel").tag(358).size(230, 75).at(0, 1).touch().nineSlice(-28, -28, 56, 56).holds(
     image("Image_1", "common_2/item_bg2.png"_frame).tag(188)
       .size(228, 73).at(115, 37.5).followXY().nineSlice(56, 15, 62, 14),
     panel("slot_panel").tag(360).size(55, 55).at(10, 33.8).anchor(0, 0.5).followY().touch(),

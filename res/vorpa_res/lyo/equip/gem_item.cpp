@@ -5,7 +5,7 @@
 namespace lyo::equip::gem_item {
 
 constexpr auto tree = sizedRoot(245, 75).holds(
-  panel("item_panel").tag(358).size(245, 75).at(0, 1).touch().holds(
+  panel("item_panel").tag(358).size(245, 75).at(0, 1).touch().nineSlice(-28, -28, 56, 56).holds(
     image("Image_1", "common_2/item_bg2.png"_frame).tag(188)
       .size(243, 73).at(122.5, 37.5).followXY().nineSlice(56, 15, 62, 14),
     image("selected_bg", "equip/rect_select.png"_frame).tag(359).size(245, 75).at(122.5, 37.5).followXY(),

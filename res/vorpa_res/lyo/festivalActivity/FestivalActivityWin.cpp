@@ -5,7 +5,7 @@
 namespace lyo::festivalActivity::FestivalActivityWin {
 
 constexpr auto tree = sizedRoot(1136, 640).holds(
-  panel("Panel_1").tag(48).size(1136, 640).at(2.3856, 1.216).followXY().touch().holds(
+  panel("Panel_1").tag(48).size(1136, 640).at(2.3856, 1.216).followXY().touch().nineSlice(-218, -208, 495, 416).holds(
     image("image_bg", "async_ui/festivalActivity/img_bg.png"_file).tag(49)
       .size(1136, 640).at(568.0002, 318.8209).followXY(),
     panel("Panel_menu").tag(50).size(167, 414).at(2.6547, 53.4931).touch(),

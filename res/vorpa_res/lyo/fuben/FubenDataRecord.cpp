@@ -17,7 +17,7 @@ constexpr auto text(Name name, std::string_view words, int fontSize) {
 constexpr auto wave = siblings(
   label("waveNum", "当前第5/5波", 24, colour::lightGreen).tag(231).size(135, 28).at(68.9907, 164.0713).anchor(0, 0),
   text("waveNum_0", "本波怪物数量:", 18).tag(232).size(115, 21).at(11.278, 133.8506).anchor(0, 0),
-  panel("loadingPanel").tag(234).size(250, 35).at(15.5956, 97.8292).touch().holds(
+  panel("loadingPanel").tag(234).size(250, 35).at(15.5956, 97.8292).touch().nineSlice(-16, -14, 32, 28).holds(
     image("Image_4", "common_/slider_bg.png"_frame).tag(235)
       .size(256, 25).at(122.6965, 19.0994).nineSlice(5, 8, 14, 10),
     progressBar("loadingBar", picture::sliderBar).tag(236).size(256, 25).at(122.4173, 19.7975).percent(80)),
@@ -39,7 +39,7 @@ constexpr auto totalsAndCountdown = siblings(
   label("downCount", "00:00:00", 22, {19, 243, 243}).size(87, 25).at(-59.6103, 69.915).hidden()).tagsFrom(241);
 
 constexpr auto tree = sizedRoot(275, 260).holds(
-  panel("Panel_1").tag(225).size(275, 260).touch().holds(
+  panel("Panel_1").tag(225).size(275, 260).touch().nineSlice(-16, -14, 32, 28).holds(
     titleStrip,
     image("arrow", "common_/main_arrow.png"_frame).tag(227).size(32, 42).at(290.1368, 128.5399).flipX(),
     text("desc", "经验副本内多倍经验道具无效", 18).tag(229).size(237, 21).at(130.957, 206.3895),
