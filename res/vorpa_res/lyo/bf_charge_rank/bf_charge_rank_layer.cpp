@@ -15,7 +15,7 @@ constexpr auto firstPlace = panel("panel_first_show").size(320, 500).at(0, -2).h
   image("Image_18", "consume_rank/first_bg.png"_frame).size(241, 64).at(230.5, 436).followX().holds(
     label("text_first_name", "虚位以待", 17, firstPlaceGold)  // "vacant"
       .at(120.5, 28).followXY().alignCentre().alignMiddle()),
-  button("btn_rank", "main/rank.png"_frame).size(70, 70).at(403, 112));
+  button("btn_rank", "main/rank.png"_frame).size(70, 70).at(403, 112).titleStyle(14).defaultFont());
 
 constexpr auto ownStanding = image("Image_info", "kfChargeRank/rankRollBg.png"_frame)
   .size(429, 120).at(331.5, 71).holds(
@@ -25,7 +25,7 @@ constexpr auto ownStanding = image("Image_info", "kfChargeRank/rankRollBg.png"_f
   label("text_1_0_0", "我的充值额度", 17, ivory).at(214.5, 98).followXY(),
   label("text_my_value", "0", 24, maroon).at(163, 45).anchor(0, 0.5).followXY(),
   button("Button_7", "kfChargeRank/btn_charge.png"_frame)
-    .size(110, 108).at(360, 60).followY().nineSlice(15, 11, 80, 86));
+    .size(110, 108).at(360, 60).followY().nineSlice(15, 11, 80, 86).titleStyle(14).defaultFont());
 
 constexpr std::string_view rules =
   "活动期间，按玩家实际消费元宝（非绑定）进行排行，上榜玩家可获得超值豪华奖励，"
