@@ -10,7 +10,7 @@ constexpr Colour maroon{115, 51, 49};
 
 constexpr auto firstPlace = panel("panel_first_show").size(320, 500).at(0, -2).holds(
   image("Image_17", "kfChargeRank/role_bottom.png"_frame).size(372, 115).at(227, 90).followX(),
-  panel("panel_role_model").size(200, 200).at(133, 80).followX(),
+  panel("panel_role_model").size(200, 200).at(133, 80).followX().fillOpacity(224),
   panel("panel_ch_model").size(200, 50).at(129, 473).anchor(0.5, 0.5).followX().touch(),
   image("Image_18", "consume_rank/first_bg.png"_frame).size(241, 64).at(230.5, 436).followX().holds(
     label("text_first_name", "虚位以待", 17, firstPlaceGold)  // "vacant"

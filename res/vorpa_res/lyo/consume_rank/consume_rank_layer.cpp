@@ -20,7 +20,7 @@ constexpr auto firstPlace = panel("panel_first_show").size(320, 500).at(33, 6).h
   image("Image_18", "common_2/name_bg.png"_frame).size(166, 29).at(160, 43).followX().holds(
     plateText("text_first_name", vacant, firstPlaceGold).at(83, 14.5)),
   image("Image_17", "openserver_rank/show.png"_frame).size(300, 195).at(160, 140.5).followX(),
-  panel("panel_role_model").size(200, 200).at(62, 97).followX().touch(),
+  panel("panel_role_model").size(200, 200).at(62, 97).followX().touch().fillOpacity(224),
   panel("panel_ch_model").size(200, 50).at(156, 473).anchor(0.5, 0.5).followX().touch(),
   button("btn_rank", "mainpanel/icon/icon_consume_rank.png"_frame)
     .size(70, 70).at(306, 35).titleStyle(14).defaultFont());
