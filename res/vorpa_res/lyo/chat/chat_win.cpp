@@ -77,7 +77,7 @@ constexpr auto extras = panel("Panel_additional").size(532, 520).at(0, 82.37).fo
 constexpr auto chatPanel = panel("Panel_1")
   .size(1136, 640).followXY().followSize().touch().fill({127, 127, 127}, 0).holds(
   panel("Panel_backlose").size(595, 640).at(1136, 0).anchor(1, 0).followXY().followHeight().touch(),
-  panel("Panel_11").size(532, 640).followXY().touch().holds(
+  panel("Panel_11").size(532, 640).followXY().touch().fillOpacity(61).holds(
     image("win_bg", "chat/chat_bg.png"_frame).size(562, 640).anchor(0, 0).followY(),
     button("button_return", "chat/break.png"_frame).size(24, 46).at(533.9152, 344).anchor(0, 1).followY(),
     channelColumn,
