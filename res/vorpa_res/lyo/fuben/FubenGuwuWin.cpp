@@ -31,7 +31,7 @@ constexpr auto inspireButton(Name name) {
 }
 
 constexpr auto tree = sizedRoot(1136, 640).holds(
-  panel("Panel_1").tag(113).size(1136, 640).at(0, -1.9309).touch().holds(
+  panel("Panel_1").tag(113).size(1136, 640).at(0, -1.9309).touch().fillOpacity(61).holds(
     frame,
     ruleAndCosts,
     inspireButton("jingbiGuwuBtn").tag(130).at(476.5583, 345.7585),

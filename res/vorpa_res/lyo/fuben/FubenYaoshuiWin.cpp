@@ -3,7 +3,7 @@
 
 namespace lyo::fuben::FubenYaoshuiWin {
 
-constexpr auto dialog = panel("Panel_1").tag(504).size(1136, 640).at(0, 1.9546).touch().holds(
+constexpr auto dialog = panel("Panel_1").tag(504).size(1136, 640).at(0, 1.9546).touch().fillOpacity(61).holds(
   image("Image_bg", picture::dialogBackdrop).tag(505)
     .size(570, 316).at(566.7925, 320.7726).touch().nineSlice(163, 104, 70, 76),
   button("Button_closewin", picture::closeButton).tag(512).size(72, 69).at(828.56, 458.1752).nineSlice(15, 11, 42, 47),
