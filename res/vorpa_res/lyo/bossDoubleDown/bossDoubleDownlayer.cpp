@@ -25,7 +25,7 @@ constexpr auto zoneTemplate = panel("Panel_model").size(910, 75).at(0, -258).tou
     .size(92, 50).at(840, 37.5).nineSlice(15, 11, 62, 28).title("前往击杀", 18, colour::bronzeCaption));
 
 constexpr auto tree = sizedRoot(958, 510).holds(
-  panel("mainpanel").size(958, 510).touch().holds(
+  panel("mainpanel").size(958, 510).touch().nineSlice(-218, -211, 495, 422).holds(
     panel("Panel_right").size(958, 485).followWidth().touch().clip().holds(
       topBand,
       verticalList("ListView_award")

@@ -4,7 +4,7 @@
 namespace lyo::common::ShowEffectWin {
 
 constexpr auto tree = sizedRoot(1136, 640).holds(
-  panel("mainpanel").size(1136, 640).followXY().followSize().touch());
+  panel("mainpanel").size(1136, 640).followXY().followSize().touch().nineSlice(-218, -211, 495, 422));
 
 extern constexpr Layout Result{tree};
 
