@@ -33,7 +33,7 @@ constexpr auto sheet = panel("Panel_1").size(284, 245).touch()
   .background(picture::tipsBackdrop).nineSlice(64, 39, 135, 352).holds(
   header,
   composeCost,
-  section("Panel_desc", 17, 131.66, "【道具说明】"),
+  section("Panel_desc", 17, 131.66, "【道具说明】").fillOpacity(255),
   section("Panel_getpath", 16, 81.17, "【获取途径】"),
   panel("Panel_4").size(200, 20).at(0, -72.12).touch(),
   section("Panel_time", 15, 25, "【到期时间】"),
