@@ -15,7 +15,8 @@ constexpr auto firstPlace = panel("panel_first_show").size(320, 500).at(0, -2).h
   image("Image_18", "consume_rank/first_bg.png"_frame).size(241, 64).at(230.5, 436).followX().holds(
     label("text_first_name", "虚位以待", 17, firstPlaceGold)  // "vacant"
       .at(120.5, 28).followXY().alignCentre().alignMiddle()),
-  button("btn_rank", "main/rank.png"_frame).size(70, 70).at(403, 112).titleStyle(14).defaultFont());
+  button("btn_rank", "main/rank.png"_frame)
+    .size(70, 70).at(403, 112).nineSlice(15, 11, 40, 48).titleStyle(14).defaultFont());
 
 constexpr auto ownStanding = image("Image_info", "kfChargeRank/rankRollBg.png"_frame)
   .size(429, 120).at(331.5, 71).holds(

@@ -23,7 +23,7 @@ constexpr auto firstPlace = panel("panel_first_show").size(320, 500).at(33, 6).h
   panel("panel_role_model").size(200, 200).at(62, 97).followX().touch().fillOpacity(224),
   panel("panel_ch_model").size(200, 50).at(156, 473).anchor(0.5, 0.5).followX().touch(),
   button("btn_rank", "mainpanel/icon/icon_consume_rank.png"_frame)
-    .size(70, 70).at(306, 35).titleStyle(14).defaultFont());
+    .size(70, 70).at(306, 35).nineSlice(15, 11, 40, 48).titleStyle(14).defaultFont());
 
 constexpr auto ownStanding = siblings(
   label("text_1_0", "我的排行：", 17, colour::paleBlueText).at(43.5, 399).followXY(),

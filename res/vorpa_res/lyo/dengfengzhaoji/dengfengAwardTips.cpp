@@ -15,7 +15,7 @@ constexpr auto floorTemplate = panel("Panel_layer").size(520, 105).at(1890, 270)
   image("Image_layerName", "dengfengzhaoji/floorLayer_1.png"_frame).size(32, 81).at(30, 52.5),
   image("Image_awardListBg", picture::innerBackdrop).size(447, 100).at(283.5, 52.5).nineSlice(16, 14, 18, 16),
   horizontalList("ListView_awardList").size(400, 95).at(62, 5).gravity(Gravity::bottom).itemMargin(5),
-  button("Button_jumpRight", picture::largeArrow).size(45, 40).at(484.5, 52.5));
+  button("Button_jumpRight", picture::largeArrow).size(45, 40).at(484.5, 52.5).nineSlice(15, 11, 25, 38));
 
 constexpr auto tree = sizedRoot(1136, 640).holds(
   panel("mainpanel").size(1136, 640).at(0, 1.96).followSize().pinAll().touch().nineSlice(-218, -211, 495, 422).holds(
