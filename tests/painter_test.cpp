@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "platform/snapshot.h"
 #include "tests/asset_folder.h"
 #include "tests/support.h"
 
@@ -177,29 +176,6 @@ TEST_F(PainterTest, ADigitLabelTakesOneCellPerCharacterAndSkipsThoseOffItsStrip)
   const auto root = create<number>().root;
   root->get<DigitLabel>("it").text = "2-091";
   EXPECT_EQ(painted(*root), (Pixels{{B, o, R, o, G}}));
-}
-
-constexpr auto popup = sizedRoot(100, 50).holds(
-    panel("dimmer").size(3000, 3000).fill(colour::black, 100), image("close", quad).size(20, 20).at(100, 50),
-    image("unseen", quad).size(20, 20).at(-500, 0).hidden(),
-    panel("window").size(10, 10).clip().holds(image("clipped", quad).size(900, 900)));
-constexpr auto cell = bareRoot().holds(panel("row").size(670, 41).at(6, 209));
-
-TEST_F(PainterTest, TheExtentHoldsWhatIsSeenAndNoMore) {
-  const auto sides = [&](const LayoutResult& result) {
-    const Box box = extentOf(*result.root, resources);
-    return std::array{box.left, box.bottom, box.right, box.top};
-  };
-  EXPECT_THAT(sides(create<popup>()), testing::ElementsAre(0, 0, 110, 60));
-  EXPECT_THAT(sides(create<cell>()), testing::ElementsAre(6, 209, 676, 250));
-}
-
-TEST_F(PainterTest, AMissingPictureIsAMidToneStandIn) {
-  const auto root = create<oneImage>().root;
-  root->get<Image>("it").texture.path = "absent.png";
-  const Bitmap picture = snapshot(*root, resources, {0, 0, 3, 3});
-  EXPECT_NE(pixelAt(picture, 1, 1), pixelAt(picture, 2, 2));
-  EXPECT_NEAR(pixelAt(picture, 1, 1) >> 8 & 0xFF, 150, 40);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "platform/player.h"
 #include "platform/relative_layout.h"
-#include "platform/snapshot.h"
 #include "tools/layoutview/module_name.h"
 #include "tools/layoutview/sample_client.h"
+#include "tools/layoutview/snapshot.h"
 
 namespace lyo::view {
 namespace {
@@ -26,11 +26,11 @@ platform::Bitmap render(std::string_view module, const std::shared_ptr<platform:
                         const RenderOptions& options) {
   const LayoutResult result = ModuleRegistry{sampleClient(resources)}.load(fullPath(module)).create({});
   Node& root = *result.root;
-  const bool fullScreen = platform::coversScreen(root);
+  const bool fullScreen = coversScreen(root);
   if (options.size) platform::resize(root, *options.size);
   if (options.frame) platform::Player{result.animation}.show(*options.frame);
-  const platform::Box view = fullScreen ? platform::Box::of(root.size()) : platform::extentOf(root, *resources);
-  return platform::snapshot(root, *resources, view);
+  const platform::Box view = fullScreen ? platform::Box::of(root.size()) : extentOf(root, *resources);
+  return snapshot(root, *resources, view);
 }
 
 Size parseSize(std::string_view text) {

@@ -1,10 +1,13 @@
-#include "platform/snapshot.h"
+#include "tools/layoutview/snapshot.h"
 
 #include "platform/canvas.h"
 #include "platform/painter.h"
 #include "platform/placement.h"
 
-namespace lyo::platform {
+namespace lyo::view {
+
+using namespace platform;
+
 namespace {
 
 constexpr Colour ground{156, 159, 164};
@@ -43,4 +46,4 @@ Bitmap snapshot(Node& root, Resources& resources, const Box& view) {
   return bitmap;
 }
 
-}  // namespace lyo::platform
+}  // namespace lyo::view

@@ -1,0 +1,46 @@
+#include "tools/layoutview/snapshot.h"
+
+#include "tests/asset_folder.h"
+#include "tests/support.h"
+
+namespace lyo::view {
+namespace {
+
+using namespace platform;
+
+constexpr Picture quad = "quad.png"_file;
+
+struct SnapshotTest : testing::Test {
+  SnapshotTest() { assets.writePng("quad.png", {{red, green}, {blue, white}}); }
+
+  AssetFolder assets;
+  Resources resources{assets.root()};
+};
+
+constexpr auto popup = sizedRoot(100, 50).holds(
+    panel("dimmer").size(3000, 3000).fill(colour::black, 100), image("close", quad).size(20, 20).at(100, 50),
+    image("unseen", quad).size(20, 20).at(-500, 0).hidden(),
+    panel("window").size(10, 10).clip().holds(image("clipped", quad).size(900, 900)));
+constexpr auto cell = bareRoot().holds(panel("row").size(670, 41).at(6, 209));
+
+TEST_F(SnapshotTest, TheExtentHoldsWhatIsSeenAndNoMore) {
+  const auto sides = [&](const LayoutResult& result) {
+    const Box box = extentOf(*result.root, resources);
+    return std::array{box.left, box.bottom, box.right, box.top};
+  };
+  EXPECT_THAT(sides(create<popup>()), testing::ElementsAre(0, 0, 110, 60));
+  EXPECT_THAT(sides(create<cell>()), testing::ElementsAre(6, 209, 676, 250));
+}
+
+constexpr auto oneImage = sizedRoot(3, 3).holds(image("it", quad).size(2, 2).at(1, 1));
+
+TEST_F(SnapshotTest, AMissingPictureIsAMidToneStandIn) {
+  const auto root = create<oneImage>().root;
+  root->get<Image>("it").texture.path = "absent.png";
+  const Bitmap picture = snapshot(*root, resources, {0, 0, 3, 3});
+  EXPECT_NE(pixelAt(picture, 1, 1), pixelAt(picture, 2, 2));
+  EXPECT_NEAR(pixelAt(picture, 1, 1) >> 8 & 0xFF, 150, 40);
+}
+
+}  // namespace
+}  // namespace lyo::view
