@@ -92,7 +92,7 @@ std::unique_ptr<Font> Font::systemDefault() {
   int faceIndex = 0;
   if (match && FcPatternGetString(match.get(), FC_FILE, 0, &path) == FcResultMatch) {
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &faceIndex);
-    auto font = std::make_unique<Font>(readFile(reinterpret_cast<const char*>(path)), faceIndex);
+    auto font = std::make_unique<Font>(readFile(reinterpret_cast<const char*>(path), largestFontFile), faceIndex);
     if (FT_Get_Char_Index(font->face_.get(), U'中') != 0) return font;
   }
   throw std::runtime_error{"no Chinese font is installed (on Debian: apt install fonts-wqy-microhei)"};

@@ -1,12 +1,16 @@
 #include "platform/image_file.h"
 
+#include <array>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <new>
 
 #include "platform/resource_file.h"
 
 // After <cstdio>, which it needs and does not include.
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace lyo::platform {
@@ -23,7 +27,9 @@ Bitmap decodePng(std::string_view bytes) {
     return CAIRO_STATUS_SUCCESS;
   };
   const SurfaceHandle decoded{cairo_image_surface_create_from_png_stream(read, &bytes)};
-  if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) throw ResourceError{"truncated or malformed PNG"};
+  const cairo_status_t status = cairo_surface_status(decoded.get());
+  if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc{};
+  if (status != CAIRO_STATUS_SUCCESS) throw ResourceError{"truncated or malformed PNG"};
 
   const CairoHandle cairo{cairo_create(bitmap.surface())};
   cairo_set_source_surface(cairo.get(), decoded.get(), 0, 0);
@@ -55,11 +61,15 @@ public:
       jpeg_read_header(&state_, TRUE);
     });
     Bitmap bitmap{static_cast<int>(state_.image_width), static_cast<int>(state_.image_height)};
-    state_.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    // The library turns grey and colour into RGB, but ink only into CMYK.
+    const bool inked = state_.jpeg_color_space == JCS_CMYK || state_.jpeg_color_space == JCS_YCCK;
+    const J_COLOR_SPACE pixelOrder = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    state_.out_color_space = inked ? JCS_CMYK : pixelOrder;
     guarded([&] { jpeg_start_decompress(&state_); });
     bitmap.fillRows([&](int /*y*/, std::span<std::uint32_t> pixels) {
       auto* row = reinterpret_cast<JSAMPROW>(pixels.data());
       guarded([&] { jpeg_read_scanlines(&state_, &row, 1); });
+      if (inked) inkToColour(pixels);
     });
     return bitmap;
   }
@@ -68,8 +78,24 @@ private:
   /// Turns the library's jump into an exception. `calls` must hold nothing that needs a destructor.
   template <class Calls>
   void guarded(Calls calls) {
-    if (setjmp(onError_)) throw ResourceError{"truncated or malformed JPEG"};
+    if (setjmp(onError_)) {
+      if (errors_.msg_code == JERR_OUT_OF_MEMORY) throw std::bad_alloc{};
+      throw ResourceError{"truncated or malformed JPEG"};
+    }
     calls();
+  }
+
+  /// Four bytes of cyan, magenta, yellow and black to opaque 0xAARRGGBB, in place.
+  void inkToColour(std::span<std::uint32_t> pixels) const {
+    // Files that carry Adobe's marker store each ink inverted, as most do.
+    const unsigned flip = state_.saw_Adobe_marker ? 0 : 255;
+    for (std::uint32_t& pixel : pixels) {
+      std::array<unsigned char, 4> ink{};
+      std::memcpy(ink.data(), &pixel, ink.size());
+      const unsigned black = ink[3] ^ flip;
+      const auto channel = [&](int index, int shift) { return (ink[index] ^ flip) * black / 255 << shift; };
+      pixel = 0xFF000000 | channel(0, 16) | channel(1, 8) | channel(2, 0);
+    }
   }
 
   jpeg_decompress_struct state_{};

@@ -4,10 +4,24 @@
 
 namespace lyo::platform {
 
-std::string readFile(const std::filesystem::path& path) {
+std::filesystem::path underRoot(std::string_view path) {
+  const std::filesystem::path inside = std::filesystem::path{path}.lexically_normal();
+  // The system would end the name at a null character, where the check above does not.
+  if (inside.has_root_path() || inside.begin() == inside.end() || *inside.begin() == ".." ||
+      path.find('\0') != path.npos) {
+    throw ResourceError{"the path leads out of the resource folder"};
+  }
+  return inside;
+}
+
+std::string readFile(const std::filesystem::path& path, std::uintmax_t largest) {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);
   if (error) throw ResourceError{error.message()};
+  if (size > largest) {
+    throw ResourceError{"the file has " + std::to_string(size) + " bytes, more than the " +
+                        std::to_string(largest >> 20) + " MiB allowed"};
+  }
   std::string bytes(size, '\0');
   if (!std::ifstream{path, std::ios::binary}.read(bytes.data(), std::ssize(bytes))) throw ResourceError{"unreadable"};
   return bytes;

@@ -14,8 +14,17 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-/// Throws `ResourceError`.
-std::string readFile(const std::filesystem::path& path);
+/// Sizes of files that no real game file comes near. A larger one is refused unread.
+constexpr std::uintmax_t largestSheetFile = std::uintmax_t{64} << 20;
+constexpr std::uintmax_t largestPictureFile = std::uintmax_t{256} << 20;
+constexpr std::uintmax_t largestFontFile = std::uintmax_t{256} << 20;
+
+/// A path named by a layout or a sheet, as it lies under the resource root. Throws `ResourceError` if it is absolute
+/// or climbs out of the root, so that nothing outside is ever opened.
+std::filesystem::path underRoot(std::string_view path);
+
+/// A regular file of at most `largest` bytes. Throws `ResourceError`.
+std::string readFile(const std::filesystem::path& path, std::uintmax_t largest);
 
 /// The big-endian 32-bit number at `offset`. Throws `ResourceError` if the file ends before it does.
 std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset);

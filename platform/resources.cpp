@@ -1,27 +1,41 @@
 #include "platform/resources.h"
 
+#include <new>
+
 #include "platform/image_file.h"
 #include "platform/resource_file.h"
 
 namespace lyo::platform {
+
+/// What `read` returns, or nothing if it fails, which is then reported.
+template <class Read>
+auto Resources::attempt(std::string_view path, Read read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const ResourceError& error) {
+    report(path, error.what());
+  } catch (const std::bad_alloc&) {
+    report(path, "out of memory");
+  }
+  return {};
+}
 
 /// Remembers a failure as well as a success.
 template <class Value, class Read>
 const Value* Resources::readOnce(ByPath<std::unique_ptr<Value>>& cache, std::string_view path, Read read) {
   if (!root_) return nullptr;
   if (const auto known = cache.find(path); known != cache.end()) return known->second.get();
-  std::unique_ptr<Value>& value = cache[std::string{path}];
-  try {
-    value = read();
-  } catch (const ResourceError& error) {
-    report(path, error.what());
-  }
-  return value.get();
+  std::unique_ptr<Value> value = attempt(path, read);
+  return cache.emplace(path, std::move(value)).first->second.get();
+}
+
+std::string Resources::read(std::string_view path, std::uintmax_t largest) const {
+  return readFile(*root_ / underRoot(path), largest);
 }
 
 void Resources::load(std::string_view sheetPath) {
   readOnce(sheets_, sheetPath, [&] {
-    auto sheet = std::make_unique<SheetFile>(parseSheet(readFile(*root_ / sheetPath)));
+    auto sheet = std::make_unique<SheetFile>(parseSheet(read(sheetPath, largestSheetFile)));
     const std::string texturePath = std::filesystem::path{sheetPath}.replace_filename(sheet->textureFileName).string();
     for (const SheetFrame& frame : sheet->frames) packedFrames_.emplace(frame.name, PackedFrame{frame, texturePath});
     return sheet;
@@ -35,7 +49,7 @@ const Bitmap* Resources::picture(const Texture& texture) {
 
 const Font& Resources::font(std::string_view file) {
   const auto read = [&] {
-    auto font = std::make_unique<Font>(readFile(*root_ / file));
+    auto font = std::make_unique<Font>(this->read(file, largestFontFile));
     font->verify();
     return font;
   };
@@ -45,7 +59,7 @@ const Font& Resources::font(std::string_view file) {
 }
 
 const Bitmap* Resources::image(std::string_view path) {
-  return readOnce(images_, path, [&] { return std::make_unique<Bitmap>(decodeImage(readFile(*root_ / path))); });
+  return readOnce(images_, path, [&] { return std::make_unique<Bitmap>(decodeImage(read(path, largestPictureFile))); });
 }
 
 const Bitmap* Resources::frame(std::string_view name) {

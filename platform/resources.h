@@ -15,8 +15,8 @@
 
 namespace lyo::platform {
 
-/// The sheets, images and fonts under one resource root, each read once. One that is missing or broken is noted in
-/// `problems`, once, and from then on is simply absent.
+/// The sheets, images and fonts under one resource root, each read once. One that is missing, broken, too large or
+/// outside the root is noted in `problems`, once, and from then on is simply absent.
 class Resources final : public SheetCache {
 public:
   /// Without a root nothing is read and nothing is a problem: there are no pictures, and one font serves for all.
@@ -41,8 +41,11 @@ private:
     std::string texturePath;
   };
 
+  template <class Read>
+  auto attempt(std::string_view path, Read read) -> decltype(read());
   template <class Value, class Read>
   const Value* readOnce(ByPath<std::unique_ptr<Value>>& cache, std::string_view path, Read read);
+  std::string read(std::string_view path, std::uintmax_t largest) const;
   const Bitmap* image(std::string_view path);
   const Bitmap* frame(std::string_view name);
   void report(std::string_view path, std::string_view reason);

@@ -2,6 +2,8 @@
 #include <set>
 
 #include "platform/relative_layout.h"
+#include "tests/asset_folder.h"
+#include "tests/game_assets.h"
 #include "tests/support.h"
 #include "tests/textures_of.h"
 #include "tools/layoutview/dump.h"
@@ -112,11 +114,19 @@ TEST(EveryLayout, DumpsAndDraws) {
   const auto resources = std::make_shared<platform::Resources>();
   forEachModule([&](std::string_view path) {
     EXPECT_NO_THROW(view::dump(path).dump());  // Throws on a text that is not UTF-8.
-    const platform::Bitmap picture = view::render(path, resources);
+    const platform::Bitmap picture = view::render(path, resources).picture;
     const Size design = create(path).root->size();
     EXPECT_GE(picture.width(), std::max(design.width, 2.0));
     EXPECT_GE(picture.height(), std::max(design.height, 2.0));
   });
+}
+
+TEST(EveryLayout, FindsAllItNeedsInAFullResourceFolder) {
+  const platform::AssetFolder assets;
+  writeGameAssets(assets.root(), 64);
+  const auto resources = std::make_shared<platform::Resources>(assets.root());
+  forEachModule([&](std::string_view path) { view::render(path, resources); });
+  EXPECT_THAT(resources->problems(), testing::ElementsAre());
 }
 
 }  // namespace

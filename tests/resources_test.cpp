@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 
 #include "platform/resource_file.h"
 #include "tests/asset_folder.h"
@@ -13,7 +17,9 @@
 namespace lyo::platform {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr Pixel o = clear, R = red, G = green, B = blue, W = white;
@@ -22,12 +28,14 @@ std::string frameEntry(const std::string& name, const std::string& rect, const s
   return "<key>" + name + "</key><dict><key>frame</key><string>" + rect + "</string>" + more + "</dict>";
 }
 
-std::string sheetOf(const std::string& frames) {
+std::string sheetOf(const std::string& frames, const std::string& texture = "atlas.png") {
   return "<?xml version='1.0'?><plist><dict><key>frames</key><dict>" + frames +
-         "</dict><key>metadata</key><dict><key>textureFileName</key><string>atlas.png</string></dict></dict></plist>";
+         "</dict><key>metadata</key><dict><key>textureFileName</key><string>" + texture +
+         "</string></dict></dict></plist>";
 }
 
-std::string redJpeg() {
+/// A picture of one column and 64 rows, all of `pixel`, given in the components of `space`.
+std::string jpegOf(J_COLOR_SPACE space, std::vector<JSAMPLE> pixel, bool adobeMarker = true) {
   jpeg_compress_struct state{};
   jpeg_error_mgr errors{};
   state.err = jpeg_std_error(&errors);
@@ -38,22 +46,34 @@ std::string redJpeg() {
   jpeg_mem_dest(&state, &out, &size);
   state.image_width = 1;
   state.image_height = 64;
-  state.input_components = 3;
-  state.in_color_space = JCS_RGB;
+  state.input_components = static_cast<int>(pixel.size());
+  state.in_color_space = space;
   jpeg_set_defaults(&state);
+  state.write_Adobe_marker = adobeMarker;
   jpeg_start_compress(&state, TRUE);
-  JSAMPLE pixel[] = {255, 0, 0};
-  for (JSAMPROW row = pixel; state.next_scanline < state.image_height;) jpeg_write_scanlines(&state, &row, 1);
+  for (JSAMPROW row = pixel.data(); state.next_scanline < state.image_height;) jpeg_write_scanlines(&state, &row, 1);
   jpeg_finish_compress(&state);
   jpeg_destroy_compress(&state);
   return {out, out + size};
 }
 
+std::string redJpeg() { return jpegOf(JCS_RGB, {255, 0, 0}); }
+
+/// Each channel within a few steps, as a lossy file keeps it.
+bool closeTo(Pixel pixel, Pixel expected) {
+  for (const int shift : {0, 8, 16, 24}) {
+    if (std::abs(static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 4) {
+      return false;
+    }
+  }
+  return true;
+}
+
 struct ResourcesTest : testing::Test {
   ResourcesTest() { assets.writePng("ui/atlas.png", {{R, G, B}, {W, W, W}}); }
 
-  const Bitmap* frame(const char* name) { return resources.picture({name, TextureSource::frame}); }
-  const Bitmap* file(const char* path) { return resources.picture({path, TextureSource::file}); }
+  const Bitmap* frame(std::string_view name) { return resources.picture({name, TextureSource::frame}); }
+  const Bitmap* file(std::string_view path) { return resources.picture({path, TextureSource::file}); }
 
   AssetFolder assets;
   Resources resources{assets.root()};
@@ -84,15 +104,29 @@ TEST_F(ResourcesTest, EachFileIsReadOnce) {
   EXPECT_THAT(resources.problems(), ElementsAre());
 }
 
-TEST_F(ResourcesTest, ReadsJpeg) {
-  assets.write("photo.jpg", redJpeg());
-  ASSERT_NE(file("photo.jpg"), nullptr);
-  EXPECT_EQ(file("photo.jpg")->height(), 64);
-  EXPECT_EQ(pixelAt(*file("photo.jpg"), 0, 0) & 0xFFF0F0F0, 0xFFF00000);
+TEST_F(ResourcesTest, ReadsJpegInColourGreyOrInk) {
+  const struct {
+    const char* file;
+    std::string bytes;
+    Pixel expected;
+  } cases[] = {
+      {"colour.jpg", redJpeg(), 0xFFFF0000},
+      {"grey.jpg", jpegOf(JCS_GRAYSCALE, {136}), 0xFF888888},
+      // With Adobe's marker each ink is stored inverted: none of cyan, all of magenta and yellow, no black.
+      {"ink.jpg", jpegOf(JCS_CMYK, {255, 0, 0, 255}), 0xFFFF0000},
+      {"plain-ink.jpg", jpegOf(JCS_CMYK, {0, 255, 0, 128}, false), 0xFF7F007F},
+  };
+  for (const auto& [path, bytes, expected] : cases) {
+    assets.write(path, bytes);
+    ASSERT_NE(file(path), nullptr) << path;
+    EXPECT_EQ(file(path)->height(), 64) << path;
+    EXPECT_PRED2(closeTo, pixelAt(*file(path), 0, 0), expected) << path;
+  }
+  EXPECT_THAT(resources.problems(), ElementsAre());
 }
 
 TEST_F(ResourcesTest, ABrokenImageIsNamedOnce) {
-  const std::string png = readFile(assets.root() / "ui/atlas.png");
+  const std::string png = readFile(assets.root() / "ui/atlas.png", largestPictureFile);
   const std::string jpeg = redJpeg();
   assets.write("empty.png", "");
   assets.write("cut.png", png.substr(0, png.size() - 20));
@@ -130,8 +164,81 @@ TEST_F(ResourcesTest, ABrokenSheetOrFrameIsNamedOnce) {
   }
 }
 
+TEST_F(ResourcesTest, NothingOutsideTheFolderIsOpened) {
+  const AssetFolder elsewhere;
+  elsewhere.writePng("atlas.png", {{R}});
+  const std::string absolute = (elsewhere.root() / "atlas.png").string();
+  const std::string climbing = "../" + elsewhere.root().filename().string() + "/atlas.png";
+
+  // A sheet's texture is named from the sheet's own folder.
+  for (const std::string& texture : {absolute, "../" + climbing, "deeper/../../" + climbing}) {
+    assets.write("ui/0.plist", sheetOf(frameEntry("a.png", "{{0,0},{1,1}}"), texture));
+    resources = Resources{assets.root()};
+    resources.load("ui/0.plist");
+    EXPECT_EQ(frame("a.png"), nullptr) << texture;
+    EXPECT_THAT(resources.problems(), ElementsAre(HasSubstr("out of the resource folder"))) << texture;
+  }
+
+  resources = Resources{assets.root()};
+  std::size_t problems = 0;
+  for (const std::string& path : {absolute, climbing, "ui/../" + climbing, std::string{"..\0/atlas.png", 13}}) {
+    EXPECT_EQ(file(path), nullptr) << path;
+    ASSERT_EQ(resources.problems().size(), ++problems) << path;
+    EXPECT_THAT(resources.problems().back(), AllOf(StartsWith(path), HasSubstr("out of the resource folder")));
+  }
+  EXPECT_EQ(&resources.font("../font0.ttf"), &resources.font(""));
+  EXPECT_THAT(resources.problems().back(), StartsWith("../font0.ttf: the path leads out"));
+  EXPECT_NE(file("ui/../ui/atlas.png"), nullptr) << "a path that stays inside";
+}
+
+TEST_F(ResourcesTest, AFileTooLargeForItsKindIsRefusedUnread) {
+  const auto writeSparse = [&](const char* path, std::uintmax_t size) {
+    assets.write(path, "");
+    std::filesystem::resize_file(assets.root() / path, size);
+  };
+  writeSparse("ui/0.plist", largestSheetFile + 1);
+  writeSparse("vast.png", largestPictureFile + 1);
+  writeSparse("font0.ttf", largestFontFile + 1);
+  resources.load("ui/0.plist");
+  file("vast.png");
+  resources.font("font0.ttf");
+  EXPECT_THAT(resources.problems(),
+              ElementsAre(AllOf(StartsWith("ui/0.plist: "), HasSubstr("67108865 bytes, more than the 64 MiB allowed")),
+                          AllOf(StartsWith("vast.png: "), HasSubstr("more than the 256 MiB allowed")),
+                          AllOf(StartsWith("font0.ttf: "), HasSubstr("more than the 256 MiB allowed"))));
+
+  writeSparse("ui/0.plist", largestSheetFile);
+  resources = Resources{assets.root()};
+  resources.load("ui/0.plist");
+  EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("ui/0.plist: malformed sheet")));
+}
+
+TEST_F(ResourcesTest, APictureThatMemoryCannotHoldIsNamed) {
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer needs more address space than the test allows";
+#endif
+#endif
+  // The header's size is that of the largest picture, which is allocated before the rest of the file is read.
+  std::string png = readFile(assets.root() / "ui/atlas.png", largestPictureFile);
+  png.replace(16, 8, std::string{"\0\0\x20\0\0\0\x20\0", 8});
+  assets.write("vast.png", png);
+  resources.font("");  // Loaded before memory is short.
+  const auto withLittleMemory = [&] {
+    std::ifstream statm{"/proc/self/statm"};
+    rlim_t pages = 0;
+    statm >> pages;
+    const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (rlim_t{64} << 20);
+    const rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    const bool named = !file("vast.png") && resources.problems() == std::vector<std::string>{"vast.png: out of memory"};
+    std::exit(named ? 0 : 1);
+  };
+  EXPECT_EXIT(withLittleMemory(), testing::ExitedWithCode(0), "");
+}
+
 TEST_F(ResourcesTest, TheGameFontComesFromTheRootUnlessItIsBroken) {
-  const std::string sound = readFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+  const std::string sound = readFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", largestFontFile);
   assets.write("font0.ttf", sound);
   EXPECT_NE(&resources.font("font0.ttf"), &resources.font(""));
 

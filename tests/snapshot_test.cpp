@@ -1,5 +1,8 @@
 #include "tools/layoutview/snapshot.h"
 
+#include <set>
+
+#include "platform/resource_file.h"
 #include "tests/asset_folder.h"
 #include "tests/support.h"
 
@@ -37,9 +40,34 @@ constexpr auto oneImage = sizedRoot(3, 3).holds(image("it", quad).size(2, 2).at(
 TEST_F(SnapshotTest, AMissingPictureIsAMidToneStandIn) {
   const auto root = create<oneImage>().root;
   root->get<Image>("it").texture.path = "absent.png";
-  const Bitmap picture = snapshot(*root, resources, {0, 0, 3, 3});
+  const auto [picture, problem] = snapshot(*root, resources, {0, 0, 3, 3});
   EXPECT_NE(pixelAt(picture, 1, 1), pixelAt(picture, 2, 2));
   EXPECT_NEAR(pixelAt(picture, 1, 1) >> 8 & 0xFF, 150, 40);
+  EXPECT_EQ(problem, std::nullopt);
+}
+
+constexpr auto banner = sizedRoot(100, 50).holds(
+    label("wide", "", 80).at(50, 25), panel("middle").size(2, 2).at(50, 25).anchor(0.5, 0.5).fill(colour::black, 255));
+
+TEST_F(SnapshotTest, APictureTooLargeIsCutAboutTheRootAndWhatReachesOutIsNamed) {
+  assets.write("font0.ttf", platform::readFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", largestFontFile));
+  const auto root = create<banner>().root;
+  std::string text;
+  for (int character = 0; character < 60; ++character) text += "中";
+  root->get<Label>("wide").text = text;
+
+  const auto [picture, problem] = snapshot(*root, resources, extentOf(*root, resources));
+  EXPECT_EQ(picture.width(), largestSide);
+  EXPECT_LT(picture.height(), 200);
+  std::set<int> black;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (pixelAt(picture, x, y) == 0xFF000000) black.insert(x);
+    }
+  }
+  EXPECT_THAT(black, testing::ElementsAre(largestSide / 2 - 1, largestSide / 2));
+  EXPECT_THAT(problem, testing::Optional(testing::AllOf(testing::HasSubstr("\"wide\", set in font0.ttf,"),
+                                                        testing::HasSubstr("4096 x 4096"))));
 }
 
 }  // namespace

@@ -51,22 +51,33 @@ struct RenderArguments {
   }
 };
 
-/// Returns false if any asset was missing or broken.
+/// Returns false if any asset was missing or broken, or any picture incomplete.
 bool renderToFiles(const std::vector<std::string>& modules, const RenderArguments& arguments) {
   view::RenderOptions options{.frame = arguments.frame};
   if (arguments.size) options.size = view::parseSize(*arguments.size);
   const auto resources = std::make_shared<platform::Resources>(arguments.assets);
 
   std::size_t reported = 0;
+  bool whole = true;
   for (const std::string& module : modules) {
-    const platform::Bitmap picture = view::render(module, resources, options);
+    std::optional<view::Snapshot> snapshot;
+    try {
+      snapshot = view::render(module, resources, options);
+    } catch (const std::bad_alloc&) {
+      snapshot.reset();
+    }
     while (reported < resources->problems().size()) complain(resources->problems()[reported++]);
+    const auto problem = snapshot ? snapshot->problem : "out of memory, so no picture is written";
+    if (problem) complain(module + ": " + *problem);
+    whole = whole && !problem;
+    if (!snapshot) continue;
+
     const std::filesystem::path file = std::filesystem::path{arguments.out} / (module + ".png");
     std::filesystem::create_directories(file.parent_path());
-    picture.writePng(file);
+    snapshot->picture.writePng(file);
     std::cout << "wrote " << file.string() << '\n';
   }
-  return reported == 0;
+  return reported == 0 && whole;
 }
 
 int run(int argc, char** argv) {

@@ -6,12 +6,9 @@
 #include "platform/relative_layout.h"
 #include "tools/layoutview/module_name.h"
 #include "tools/layoutview/sample_client.h"
-#include "tools/layoutview/snapshot.h"
 
 namespace lyo::view {
 namespace {
-
-constexpr int largestSide = 4096;
 
 std::optional<int> parseSide(std::string_view text) {
   int side = 0;
@@ -22,8 +19,8 @@ std::optional<int> parseSide(std::string_view text) {
 
 }  // namespace
 
-platform::Bitmap render(std::string_view module, const std::shared_ptr<platform::Resources>& resources,
-                        const RenderOptions& options) {
+Snapshot render(std::string_view module, const std::shared_ptr<platform::Resources>& resources,
+                const RenderOptions& options) {
   const LayoutResult result = ModuleRegistry{sampleClient(resources)}.load(fullPath(module)).create({});
   Node& root = *result.root;
   const bool fullScreen = coversScreen(root);

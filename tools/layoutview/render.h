@@ -7,6 +7,7 @@
 #include "layout_model/geometry.h"
 #include "platform/bitmap.h"
 #include "platform/resources.h"
+#include "tools/layoutview/snapshot.h"
 
 namespace lyo::view {
 
@@ -17,8 +18,8 @@ struct RenderOptions {
 
 /// Creates a module and draws it: a full-screen layout as a screen would show it, a smaller one with all that hangs
 /// over its root.
-platform::Bitmap render(std::string_view module, const std::shared_ptr<platform::Resources>& resources,
-                        const RenderOptions& options = {});
+Snapshot render(std::string_view module, const std::shared_ptr<platform::Resources>& resources,
+                const RenderOptions& options = {});
 
 /// Reads "1280x720". Throws `std::invalid_argument` if it is malformed or no picture could be that size.
 Size parseSize(std::string_view text);

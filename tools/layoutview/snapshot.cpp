@@ -1,5 +1,7 @@
 #include "tools/layoutview/snapshot.h"
 
+#include <new>
+
 #include "platform/canvas.h"
 #include "platform/painter.h"
 #include "platform/placement.h"
@@ -11,6 +13,9 @@ using namespace platform;
 namespace {
 
 constexpr Colour ground{156, 159, 164};
+
+// The slack keeps a node that is a ten-thousandth off from costing a whole row of pixels.
+constexpr double slack = 0.01;
 
 bool countsTowardsExtent(const Node& node) {
   if (!isContainer(node.kind())) return true;
@@ -29,21 +34,70 @@ Box extentOf(const Placed& placed, Resources& resources) {
   return countsTowardsExtent(*placed.node) ? extent.unitedWith(own) : extent;
 }
 
+/// Where a picture starts along one axis, and how many pixels it has there.
+struct Span {
+  double start;
+  int pixels;
+};
+
+/// From `low` to `high` in whole pixels or, if that is too many, the most pixels there may be about `middle`.
+Span spanOf(double low, double high, double middle) {
+  const double start = std::floor(low + slack);
+  const double length = std::max(1.0, std::ceil(high - start - slack));
+  if (length <= largestSide) return {start, static_cast<int>(length)};
+  return {std::floor(std::clamp(middle - largestSide / 2.0, low, high - largestSide)), largestSide};
+}
+
+bool holds(const Box& outer, const Box& inner) {
+  return inner.left > outer.left - slack && inner.bottom > outer.bottom - slack && inner.right < outer.right + slack &&
+         inner.top < outer.top + slack;
+}
+
+/// The first node, in drawing order, whose box reaches out of `window`.
+const Node* reachingOut(const Placed& placed, const Box& window, Resources& resources) {
+  const bool inside = holds(window, placed.toView(placed.box()));
+  if (!inside && countsTowardsExtent(*placed.node)) return placed.node;
+  if (inside && placed.clips()) return nullptr;
+  for (const Placed& child : placeChildren(placed, resources)) {
+    if (const Node* node = reachingOut(child, window, resources)) return node;
+  }
+  return nullptr;
+}
+
+std::string cutOff(const Node* node, Resources& resources) {
+  const std::string largest = std::to_string(largestSide) + " x " + std::to_string(largestSide);
+  if (!node) return "the picture is cut to the largest there may be, " + largest;
+  std::string what = '"' + node->name.string() + '"';
+  if (node->kind() == NodeKind::Label) {
+    const Text& font = static_cast<const Label*>(node)->font;
+    const bool ownFont = !font.empty() && &resources.font(font) != &resources.font({});
+    what += ", set in " + (ownFont ? font.string() : std::string{"the default font"}) + ',';
+  }
+  return what + " reaches beyond the largest picture, " + largest + ", and is cut off";
+}
+
 }  // namespace
 
 bool coversScreen(const Node& node) { return node.size().width >= 1136 && node.size().height >= 640; }
 
 Box extentOf(Node& root, Resources& resources) { return extentOf(place(root, resources), resources); }
 
-Bitmap snapshot(Node& root, Resources& resources, const Box& view) {
-  // The slack keeps a node that is a ten-thousandth off from costing a whole row of pixels.
-  constexpr double slack = 0.01;
-  const Vec2 origin{std::floor(view.left + slack), std::floor(view.bottom + slack)};
-  const auto pixels = [](double length) { return static_cast<int>(std::clamp(std::ceil(length - slack), 1.0, 1e9)); };
-  Bitmap bitmap{pixels(view.right - origin.x), pixels(view.top - origin.y)};
-  Canvas{bitmap}.fill({0, 0, 1.0 * bitmap.width(), 1.0 * bitmap.height()}, {ground});
-  paint(root, resources, bitmap, origin);
-  return bitmap;
+Snapshot snapshot(Node& root, Resources& resources, const Box& view) {
+  const Placed placed = place(root, resources);
+  const Vec2 middle = placed.toView(Vec2{placed.size.width / 2, placed.size.height / 2});
+  const Span across = spanOf(view.left, view.right, middle.x);
+  const Span up = spanOf(view.bottom, view.top, middle.y);
+  Snapshot snapshot{Bitmap{across.pixels, up.pixels}, std::nullopt};
+  const Box window{across.start, up.start, across.start + across.pixels, up.start + up.pixels};
+  if (!holds(window, view)) snapshot.problem = cutOff(reachingOut(placed, window, resources), resources);
+
+  Canvas{snapshot.picture}.fill(Box::of({1.0 * across.pixels, 1.0 * up.pixels}), {ground});
+  try {
+    paint(root, resources, snapshot.picture, {across.start, up.start});
+  } catch (const std::bad_alloc&) {
+    snapshot.problem = "out of memory while drawing, so the picture is incomplete";
+  }
+  return snapshot;
 }
 
 }  // namespace lyo::view
