@@ -29,6 +29,20 @@ const Value* Resources::readOnce(ByPath<std::unique_ptr<Value>>& cache, std::str
   return cache.emplace(path, std::move(value)).first->second.get();
 }
 
+/// Remembers a failure for good, and a success while the budget allows.
+template <class Read>
+const Bitmap* Resources::decodeOnce(TextureSource source, std::string_view path, Read read) {
+  PictureCache::Key key{source, path};
+  if (brokenPictures_.contains(key)) return nullptr;
+  if (const Bitmap* held = pictures_.find(key)) return held;
+  std::optional<Bitmap> picture = attempt(path, read);
+  if (!picture) {
+    brokenPictures_.insert(std::move(key));
+    return nullptr;
+  }
+  return pictures_.keep(std::move(key), std::move(*picture));
+}
+
 std::string Resources::read(std::string_view path, std::uintmax_t largest) const {
   return readFile(*root_ / underRoot(path), largest);
 }
@@ -59,7 +73,8 @@ const Font& Resources::font(std::string_view file) {
 }
 
 const Bitmap* Resources::image(std::string_view path) {
-  return readOnce(images_, path, [&] { return std::make_unique<Bitmap>(decodeImage(read(path, largestPictureFile))); });
+  return decodeOnce(TextureSource::file, path,
+                    [&] { return std::optional{decodeImage(read(path, largestPictureFile))}; });
 }
 
 const Bitmap* Resources::frame(std::string_view name) {
@@ -69,9 +84,10 @@ const Bitmap* Resources::frame(std::string_view name) {
     report(name, "no loaded sheet has this frame");
     return nullptr;
   }
-  return readOnce(frames_, name, [&] {
+  return decodeOnce(TextureSource::frame, name, [&]() -> std::optional<Bitmap> {
     const Bitmap* texture = image(packed->second.texturePath);
-    return texture ? std::make_unique<Bitmap>(cutFrame(*texture, packed->second.frame)) : nullptr;
+    if (!texture) return std::nullopt;  // The texture is reported in its own name.
+    return cutFrame(*texture, packed->second.frame);
   });
 }
 

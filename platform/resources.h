@@ -11,20 +11,26 @@
 #include "layout_model/texture.h"
 #include "platform/bitmap.h"
 #include "platform/font.h"
+#include "platform/picture_cache.h"
 #include "platform/sheet_file.h"
 
 namespace lyo::platform {
 
-/// The sheets, images and fonts under one resource root, each read once. One that is missing, broken, too large or
-/// outside the root is noted in `problems`, once, and from then on is simply absent.
+/// The sheets, images and fonts under one resource root, each read once. Decoded pictures are kept within a budget,
+/// and one that was dropped is read again when it is next needed. A file that is missing, broken, too large or outside
+/// the root is noted in `problems`, once, and from then on is simply absent.
 class Resources final : public SheetCache {
 public:
+  static constexpr std::size_t defaultPictureBudget = std::size_t{512} << 20;
+
   /// Without a root nothing is read and nothing is a problem: there are no pictures, and one font serves for all.
-  explicit Resources(std::optional<std::filesystem::path> root = {}) : root_(std::move(root)) {}
+  explicit Resources(std::optional<std::filesystem::path> root = {}, std::size_t pictureBudget = defaultPictureBudget)
+      : root_(std::move(root)), pictures_(pictureBudget) {}
 
   void load(std::string_view sheetPath) override;
 
-  /// Null if there is no such picture. A frame is found whichever loaded sheet brought it.
+  /// Null if there is no such picture. A frame is found whichever loaded sheet brought it. The picture may be dropped
+  /// at the next call.
   const Bitmap* picture(const Texture& texture);
   /// The default font if `file` is empty or cannot be had.
   const Font& font(std::string_view file);
@@ -45,6 +51,8 @@ private:
   auto attempt(std::string_view path, Read read) -> decltype(read());
   template <class Value, class Read>
   const Value* readOnce(ByPath<std::unique_ptr<Value>>& cache, std::string_view path, Read read);
+  template <class Read>
+  const Bitmap* decodeOnce(TextureSource source, std::string_view path, Read read);
   std::string read(std::string_view path, std::uintmax_t largest) const;
   const Bitmap* image(std::string_view path);
   const Bitmap* frame(std::string_view name);
@@ -53,8 +61,8 @@ private:
   std::optional<std::filesystem::path> root_;
   ByPath<std::unique_ptr<SheetFile>> sheets_;
   ByPath<PackedFrame> packedFrames_;
-  ByPath<std::unique_ptr<Bitmap>> frames_;
-  ByPath<std::unique_ptr<Bitmap>> images_;
+  PictureCache pictures_;
+  std::set<PictureCache::Key> brokenPictures_;
   ByPath<std::unique_ptr<Font>> fonts_;
   std::unique_ptr<Font> defaultFont_;
   std::set<std::string, std::less<>> reportedPaths_;

@@ -213,6 +213,18 @@ TEST_F(ResourcesTest, AFileTooLargeForItsKindIsRefusedUnread) {
   EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("ui/0.plist: malformed sheet")));
 }
 
+TEST_F(ResourcesTest, DropsTheLeastRecentlyUsedPicturesOnceTheBudgetIsPassed) {
+  for (const char* path : {"a.png", "b.png", "c.png"}) assets.writePng(path, {{R, G}});
+  resources = Resources{assets.root(), 2 * Bitmap{2, 1}.bytes()};
+  for (const char* path : {"a.png", "b.png", "a.png", "c.png"}) ASSERT_NE(file(path), nullptr) << path;
+
+  for (const char* path : {"a.png", "b.png", "c.png"}) std::filesystem::remove(assets.root() / path);
+  EXPECT_NE(file("a.png"), nullptr);
+  EXPECT_NE(file("c.png"), nullptr);
+  EXPECT_EQ(file("b.png"), nullptr) << "dropped, and read again";
+  EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("b.png: ")));
+}
+
 TEST_F(ResourcesTest, APictureThatMemoryCannotHoldIsNamed) {
 #ifdef __has_feature
 #if __has_feature(address_sanitizer)
