@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "layout_model/module_registry.h"
@@ -14,8 +15,8 @@
 
 namespace lyo {
 
-/// Each sheet's texture is `textureSide` pixels square, with its frames in a grid of coloured cells. Each image file
-/// is a small PNG, and "font0.ttf" is the machine's Chinese font.
+/// Each sheet's texture is `textureSide` pixels square, with its frames in a grid, and each image file is a small
+/// PNG, all in a pattern of coloured squares. "font0.ttf" is the machine's Chinese font.
 inline void writeGameAssets(const std::filesystem::path& root, int textureSide) {
   std::map<std::string, std::set<std::string>> framesOfSheet;
   std::set<std::string> files;
@@ -33,14 +34,15 @@ inline void writeGameAssets(const std::filesystem::path& root, int textureSide) 
     std::filesystem::create_directories((root / path).parent_path());
     return root / path;
   };
-  const auto writeBitmap = [&](const std::filesystem::path& path, int side, int cell) {
+  const auto writeBitmap = [&](const std::filesystem::path& path, int side) {
     platform::Bitmap bitmap{side, side};
     bitmap.fillRows([&](int y, std::span<std::uint32_t> pixels) {
-      for (int x = 0; x < side; ++x) pixels[x] = 0xFF000000 | (x / cell * 0x3F1D + y / cell * 0x1B5B17) % 0xFFFFFF;
+      for (int x = 0; x < side; ++x) pixels[x] = 0xFF000000 | (x / 8 * 0x3F1D + y / 8 * 0x1B5B17) % 0xFFFFFF;
     });
     bitmap.writePng(prepare(path));
   };
 
+  std::optional<std::filesystem::path> texture;  // One serves for all, and is written once.
   for (const auto& [sheet, frames] : framesOfSheet) {
     const int columns = static_cast<int>(std::ceil(std::sqrt(frames.size())));
     const int cell = textureSide / columns;
@@ -54,9 +56,15 @@ inline void writeGameAssets(const std::filesystem::path& root, int textureSide) 
       ++index;
     }
     xml << "</dict><key>metadata</key><dict><key>textureFileName</key><string>0.png</string></dict></dict></plist>";
-    writeBitmap(std::filesystem::path{sheet}.replace_filename("0.png"), textureSide, cell);
+    const std::filesystem::path path = std::filesystem::path{sheet}.replace_filename("0.png");
+    if (texture) {
+      std::filesystem::copy_file(*texture, prepare(path));
+    } else {
+      writeBitmap(path, textureSide);
+      texture = root / path;
+    }
   }
-  for (const std::string& file : files) writeBitmap(file, 64, 8);
+  for (const std::string& file : files) writeBitmap(file, 64);
   std::filesystem::copy_file("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", prepare("font0.ttf"));
 }
 
