@@ -1,5 +1,6 @@
 #include "platform/resources.h"
 
+#include <algorithm>
 #include <new>
 
 #include "platform/image_file.h"
@@ -80,14 +81,22 @@ const Bitmap* Resources::image(std::string_view path) {
 const Bitmap* Resources::frame(std::string_view name) {
   const auto packed = packedFrames_.find(name);
   if (packed == packedFrames_.end()) {
-    // Not remembered as a failure: a sheet that is loaded later may bring it.
-    report(name, "no loaded sheet has this frame");
+    // Not remembered as a failure: a sheet that is loaded later may bring it. Nor reported if a broken sheet in the
+    // frame's folder, which is reported already, may have held it.
+    if (!inBrokenSheet(name)) report(name, "no loaded sheet has this frame");
     return nullptr;
   }
   return decodeOnce(TextureSource::frame, name, [&]() -> std::optional<Bitmap> {
     const Bitmap* texture = image(packed->second.texturePath);
     if (!texture) return std::nullopt;  // The texture is reported in its own name.
     return cutFrame(*texture, packed->second.frame);
+  });
+}
+
+bool Resources::inBrokenSheet(std::string_view frame) const {
+  return std::ranges::any_of(sheets_, [frame](const auto& sheet) {
+    const auto& [path, parsed] = sheet;
+    return !parsed && frame.starts_with(std::string_view{path}.substr(0, path.rfind('/') + 1));
   });
 }
 

@@ -56,6 +56,7 @@ private:
   std::string read(std::string_view path, std::uintmax_t largest) const;
   const Bitmap* image(std::string_view path);
   const Bitmap* frame(std::string_view name);
+  bool inBrokenSheet(std::string_view frame) const;
   void report(std::string_view path, std::string_view reason);
 
   std::optional<std::filesystem::path> root_;

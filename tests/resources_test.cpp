@@ -164,6 +164,14 @@ TEST_F(ResourcesTest, ABrokenSheetOrFrameIsNamedOnce) {
   }
 }
 
+TEST_F(ResourcesTest, TheFramesOfABrokenSheetAreLeftToItsReport) {
+  assets.write("ui/0.plist", "<plist>");
+  resources.load("ui/0.plist");
+  for (const char* name : {"ui/a.png", "ui/deeper/b.png", "uix/c.png"}) EXPECT_EQ(frame(name), nullptr) << name;
+  EXPECT_THAT(resources.problems(),
+              ElementsAre(StartsWith("ui/0.plist: malformed sheet"), StartsWith("uix/c.png: no loaded sheet")));
+}
+
 TEST_F(ResourcesTest, NothingOutsideTheFolderIsOpened) {
   const AssetFolder elsewhere;
   elsewhere.writePng("atlas.png", {{R}});
