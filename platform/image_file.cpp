@@ -27,9 +27,8 @@ Bitmap decodePng(std::string_view bytes) {
     return CAIRO_STATUS_SUCCESS;
   };
   const SurfaceHandle decoded{cairo_image_surface_create_from_png_stream(read, &bytes)};
-  const cairo_status_t status = cairo_surface_status(decoded.get());
-  if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc{};
-  if (status != CAIRO_STATUS_SUCCESS) throw ResourceError{"truncated or malformed PNG"};
+  // Cairo reports most broken files as a lack of memory, so its status cannot tell the two apart.
+  if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) throw ResourceError{"truncated or malformed PNG"};
 
   const CairoHandle cairo{cairo_create(bitmap.surface())};
   cairo_set_source_surface(cairo.get(), decoded.get(), 0, 0);

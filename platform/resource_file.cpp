@@ -16,6 +16,9 @@ std::filesystem::path underRoot(std::string_view path) {
 
 std::string readFile(const std::filesystem::path& path, std::uintmax_t largest) {
   std::error_code error;
+  const bool regular = std::filesystem::is_regular_file(path, error);
+  if (error) throw ResourceError{error.message()};
+  if (!regular) throw ResourceError{"not a regular file"};
   const auto size = std::filesystem::file_size(path, error);
   if (error) throw ResourceError{error.message()};
   if (size > largest) {
