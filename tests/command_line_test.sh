@@ -54,3 +54,13 @@ mkdir -p blocked/$strip.png empty
 complains blocked/$strip.png render $strip --out blocked
 complains vorpa_res/ui/common_/0.plist render $strip --assets empty --out partial
 [[ -s partial/$strip.png ]] || fail "a picture is written in spite of missing assets"
+
+# A layout larger than the largest picture is cut to it, and what reaches out is named.
+complains '"Image_3" reaches beyond the largest picture' render CutePet/Bubble --size 4096x4096 --out large
+[[ $(size_of large/CutePet/Bubble.png) == "4096 4096" ]] || fail "a picture too large is cut to the largest"
+
+# A sheet far beyond any real one is refused without being read.
+mkdir -p padded/vorpa_res/ui/common_
+truncate -s 4G padded/vorpa_res/ui/common_/0.plist
+complains "vorpa_res/ui/common_/0.plist: the file has 4294967296 bytes" render $strip --assets padded --out padded-out
+[[ -s padded-out/$strip.png ]] || fail "a picture is written in spite of a sheet too large"
