@@ -27,8 +27,11 @@ Bitmap decodePng(std::string_view bytes) {
     return CAIRO_STATUS_SUCCESS;
   };
   const SurfaceHandle decoded{cairo_image_surface_create_from_png_stream(read, &bytes)};
-  // Cairo reports most broken files as a lack of memory, so its status cannot tell the two apart.
-  if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) throw ResourceError{"truncated or malformed PNG"};
+  if (const cairo_status_t status = cairo_surface_status(decoded.get()); status != CAIRO_STATUS_SUCCESS) {
+    // Cairo calls most broken files a lack of memory. Asking for as much again shows whether memory is short.
+    if (status == CAIRO_STATUS_NO_MEMORY) Bitmap{bitmap.width(), bitmap.height()};
+    throw ResourceError{"truncated or malformed PNG"};
+  }
 
   const CairoHandle cairo{cairo_create(bitmap.surface())};
   cairo_set_source_surface(cairo.get(), decoded.get(), 0, 0);
