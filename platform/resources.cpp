@@ -44,13 +44,13 @@ const Bitmap* Resources::decodeOnce(TextureSource source, std::string_view path,
   return pictures_.keep(std::move(key), std::move(*picture));
 }
 
-std::string Resources::read(std::string_view path, std::uintmax_t largest) const {
+std::string Resources::fileUnderRoot(std::string_view path, std::uintmax_t largest) const {
   return readFile(*root_ / underRoot(path), largest);
 }
 
 void Resources::load(std::string_view sheetPath) {
   readOnce(sheets_, sheetPath, [&] {
-    auto sheet = std::make_unique<SheetFile>(parseSheet(read(sheetPath, largestSheetFile)));
+    auto sheet = std::make_unique<SheetFile>(parseSheet(fileUnderRoot(sheetPath, largestSheetFile)));
     const std::string texturePath = std::filesystem::path{sheetPath}.replace_filename(sheet->textureFileName).string();
     for (const SheetFrame& frame : sheet->frames) packedFrames_.emplace(frame.name, PackedFrame{frame, texturePath});
     return sheet;
@@ -64,7 +64,7 @@ const Bitmap* Resources::picture(const Texture& texture) {
 
 const Font& Resources::font(std::string_view file) {
   const auto read = [&] {
-    auto font = std::make_unique<Font>(this->read(file, largestFontFile));
+    auto font = std::make_unique<Font>(fileUnderRoot(file, largestFontFile));
     font->verify();
     return font;
   };
@@ -75,7 +75,7 @@ const Font& Resources::font(std::string_view file) {
 
 const Bitmap* Resources::image(std::string_view path) {
   return decodeOnce(TextureSource::file, path,
-                    [&] { return std::optional{decodeImage(read(path, largestPictureFile))}; });
+                    [&] { return std::optional{decodeImage(fileUnderRoot(path, largestPictureFile))}; });
 }
 
 const Bitmap* Resources::frame(std::string_view name) {

@@ -53,7 +53,7 @@ private:
   const Value* readOnce(ByPath<std::unique_ptr<Value>>& cache, std::string_view path, Read read);
   template <class Read>
   const Bitmap* decodeOnce(TextureSource source, std::string_view path, Read read);
-  std::string read(std::string_view path, std::uintmax_t largest) const;
+  std::string fileUnderRoot(std::string_view path, std::uintmax_t largest) const;
   const Bitmap* image(std::string_view path);
   const Bitmap* frame(std::string_view name);
   bool inBrokenSheet(std::string_view frame) const;

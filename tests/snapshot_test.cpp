@@ -68,6 +68,11 @@ TEST_F(SnapshotTest, APictureTooLargeIsCutAboutTheRootAndWhatReachesOutIsNamed) 
   EXPECT_THAT(black, testing::ElementsAre(largestSide / 2 - 1, largestSide / 2));
   EXPECT_THAT(problem, testing::Optional(testing::AllOf(testing::HasSubstr("\"wide\", set in font0.ttf,"),
                                                         testing::HasSubstr("4096 x 4096"))));
+
+  // Past the largest by less than a pixel, once grown to whole pixels.
+  const Snapshot barely = snapshot(*root, resources, {0.5, 0, largestSide + 0.4, 10});
+  EXPECT_EQ(barely.picture.width(), largestSide);
+  EXPECT_NE(barely.problem, std::nullopt);
 }
 
 }  // namespace

@@ -61,13 +61,14 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
   bool whole = true;
   for (const std::string& module : modules) {
     std::optional<view::Snapshot> snapshot;
+    std::optional<std::string> problem;
     try {
       snapshot = view::render(module, resources, options);
+      problem = snapshot->problem;
     } catch (const std::bad_alloc&) {
-      snapshot.reset();
+      problem = "out of memory, so no picture is written";
     }
     while (reported < resources->problems().size()) complain(resources->problems()[reported++]);
-    const auto problem = snapshot ? snapshot->problem : "out of memory, so no picture is written";
     if (problem) complain(module + ": " + *problem);
     whole = whole && !problem;
     if (!snapshot) continue;

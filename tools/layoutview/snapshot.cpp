@@ -45,7 +45,7 @@ Span spanOf(double low, double high, double middle) {
   const double start = std::floor(low + slack);
   const double length = std::max(1.0, std::ceil(high - start - slack));
   if (length <= largestSide) return {start, static_cast<int>(length)};
-  return {std::floor(std::clamp(middle - largestSide / 2.0, low, high - largestSide)), largestSide};
+  return {std::clamp(std::floor(middle - largestSide / 2.0), start, start + length - largestSide), largestSide};
 }
 
 bool holds(const Box& outer, const Box& inner) {
