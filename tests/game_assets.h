@@ -25,8 +25,9 @@ inline void writeGameAssets(const std::filesystem::path& root, int textureSide) 
     std::size_t loads = 0;  // A layout loads one sheet for each frame that it names, in the same order.
     for (const Texture& texture : texturesOf(ModuleRegistry{view::sampleClient(sheets)}.load(path).create({}))) {
       if (texture.source == TextureSource::file) files.insert(texture.path.string());
-      if (texture.source == TextureSource::frame)
+      if (texture.source == TextureSource::frame) {
         framesOfSheet[sheets->loads.at(loads++)].insert(texture.path.string());
+      }
     }
   }
 
