@@ -1,6 +1,6 @@
 #include "layout_model/builder.h"
 
-#include "layout_model/derive_rule.h"
+#include "layout_model/describe/derive_rule.h"
 #include "layout_model/describe/label_estimate.h"
 #include "layout_model/describe/layout.h"
 #include "layout_model/layout_error.h"
@@ -70,7 +70,7 @@ public:
     const NodeDescription& described = nodes_[created_++];
     auto root = std::make_shared<Node>();
     root->name = Text::constant(described.name.view());
-    if (described.sized) root->rule = LayoutRule{{}, described.size};
+    if (described.sized) root->rule = described.rule;
     if (slots_) slots_->store(root);
     buildChildren(*root, described);
     return root;
@@ -78,7 +78,7 @@ public:
 
 private:
   void buildChildren(Node& parent, const NodeDescription& described) {
-    const Size reference = described.kind == NodeKind::ScrollArea ? described.innerSize : parent.size();
+    const Size reference = referenceOf(described);
     parent.children_.reserve(described.childCount);
     for (std::size_t i = 0; i < described.childCount; ++i) {
       const NodeDescription& childDescribed = nodes_[created_++];
@@ -108,14 +108,13 @@ private:
     node->position = described.position;
     node->scale = described.scale;
     node->rotationSkew = described.rotationSkew;
-    node->rule = deriveRule(described, sizeOf(*node, described), reference);
+    node->rule = described.sized ? described.rule : ruleOfUnsized(node->as<Label>(), described, reference);
     return node;
   }
 
   /// Only a label that reads a string table can be left without a size: there was no text to estimate it from.
-  static Size sizeOf(const Node& node, const NodeDescription& described) {
-    if (described.sized) return described.size;
-    return estimateLabelSize(node.as<Label>().text, described.text.fontSize);
+  static LayoutRule ruleOfUnsized(const Label& label, const NodeDescription& described, Size reference) {
+    return deriveRule(described, estimateLabelSize(label.text, described.text.fontSize), reference);
   }
 
   Texture texture(Picture picture) const { return takeTexture(picture, *client_.sheetCache); }

@@ -25,7 +25,7 @@ constexpr Tree<Kind> start(Name name, Picture picture = {}) {
 /// The root "Layer", of the layout's design size.
 constexpr auto sizedRoot(int width, int height) {
   auto root = detail::start<NodeKind::Node>("Layer");
-  root.nodes[0].size = {1.0 * width, 1.0 * height};
+  root.nodes[0].rule.size = {1.0 * width, 1.0 * height};
   return root;
 }
 
@@ -82,7 +82,7 @@ constexpr auto checkBox(Name name, Picture box, Picture cross) {
 constexpr auto label(Name name, std::string_view text, int fontSize, Colour colour = {}) {
   auto tree = detail::start<NodeKind::Label>(name);
   tree.nodes[0].text = {.literal = text, .fontSize = fontSize, .colour = colour};
-  tree.nodes[0].size = estimateLabelSize(text, fontSize);
+  tree.nodes[0].rule.size = estimateLabelSize(text, fontSize);
   return tree;
 }
 

@@ -26,14 +26,14 @@ private:
     require(root.name.view() == (root.sized ? "Layer" : "Node"), "a layout starts with sizedRoot or bareRoot");
     require(root.childCount > 0, "a root holds something");
     require(root.sized || (root.childCount == 1 && nodes[1].kind == NodeKind::Panel), "a bare root holds one panel");
-    require(!root.tag && root.visible && root.position == Vec2{} && root.flags == LayoutFlags{},
+    require(!root.tag && root.visible && root.position == Vec2{} && LayoutFlags{root.rule} == LayoutFlags{},
             "a root has no tag and no placement");
   }
 
   static constexpr void checkInnerNode(const NodeDescription& node) {
     require(node.kind != NodeKind::Node || (node.childCount == 0 && !node.slotted), "an anchor slot is a bare point");
-    require(node.kind != NodeKind::ScrollArea ||
-                (node.innerSize.width >= node.size.width - 1 && node.innerSize.height >= node.size.height - 1),
+    require(node.kind != NodeKind::ScrollArea || (node.innerSize.width >= node.rule.size.width - 1 &&
+                                                  node.innerSize.height >= node.rule.size.height - 1),
             "a scroll area's inner size covers its own, to the pixel");
   }
 

@@ -47,9 +47,8 @@ struct NodeDescription {
   Colour colour;
   std::uint16_t childCount = 0;
   std::optional<int> tag;
-  LayoutFlags flags;
+  LayoutRule rule;  ///< Its flags and size are stated; the rest is derived when a parent holds the node.
   const Stored* stored = nullptr;
-  Size size;
   Vec2 position;
   Vec2 anchor;
   Vec2 scale{1, 1};

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 
+#include "layout_model/describe/derive_rule.h"
 #include "layout_model/describe/node_description.h"
 #include "layout_model/describe/require.h"
 
@@ -81,9 +82,11 @@ struct [[nodiscard]] Tree {
   template <class... Children>
   constexpr auto holds(const Children&... children) const
       requires(!detail::OneOf<Kind, NodeKind::List, NodeKind::Pager>) {
+    require(nodes[0].sized || Kind == NodeKind::Node, "a label that reads a string table holds nothing");
     Tree<Kind, (Count + ... + Children::count)> tree;
     detail::concatenate(tree.nodes, *this, children...);
     tree.nodes[0].childCount += (Children::topCount + ...);
+    deriveChildRules(tree.nodes);
     return tree;
   }
 
@@ -102,7 +105,10 @@ struct [[nodiscard]] Tree {
 
   constexpr Tree size(double width, double height) const requires(Kind != NodeKind::Node) {
     require(width >= 0 && height >= 0, "a size is not negative");
-    return with(&Described::size, {width, height}).with(&Described::sized, true);
+    Tree tree = with(&Described::sized, true);
+    tree.nodes[0].rule.size = {width, height};
+    deriveChildRules(tree.nodes);
+    return tree;
   }
   constexpr Tree at(double x, double y) const { return at({x, y}); }
   constexpr Tree at(Vec2 position) const { return with(&Described::position, position); }
@@ -180,7 +186,9 @@ struct [[nodiscard]] Tree {
   }
 
   constexpr Tree innerSize(double width, double height) const requires(Kind == NodeKind::ScrollArea) {
-    return with(&Described::innerSize, {width, height});
+    Tree tree = with(&Described::innerSize, {width, height});
+    deriveChildRules(tree.nodes);
+    return tree;
   }
   constexpr Tree horizontal() const requires(Kind == NodeKind::ScrollArea) {
     return with(&Described::direction, Direction::horizontal);
@@ -288,15 +296,16 @@ private:
   }
 
   constexpr Tree withFlag(bool LayoutFlags::*flag) const {
-    LayoutFlags flags = nodes[0].flags;
-    flags.*flag = true;
-    return with(&Described::flags, flags);
+    Tree tree = *this;
+    tree.nodes[0].rule.*flag = true;
+    return tree;
   }
 
   constexpr Tree withEdge(Edge LayoutFlags::*axis, Edge side) const {
-    LayoutFlags flags = nodes[0].flags;
-    flags.*axis = flags.*axis == Edge::none || flags.*axis == side ? side : Edge::both;
-    return with(&Described::flags, flags);
+    Tree tree = *this;
+    Edge& edge = tree.nodes[0].rule.*axis;
+    edge = edge == Edge::none || edge == side ? side : Edge::both;
+    return tree;
   }
 
   constexpr Tree withGameFont(bool named) const {

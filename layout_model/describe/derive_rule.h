@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "layout_model/describe/node_description.h"
-#include "layout_model/layout_rule.h"
 
 namespace lyo {
 
@@ -19,7 +19,8 @@ constexpr LayoutRule deriveRule(const NodeDescription& node, Size size, Size ref
   const double left = node.position.x - node.anchor.x * box.width;
   const double bottom = node.position.y - node.anchor.y * box.height;
 
-  LayoutRule rule{node.flags, size};
+  LayoutRule rule = node.rule;
+  rule.size = size;
   rule.xFraction = share(node.position.x, reference.width);
   rule.yFraction = share(node.position.y, reference.height);
   rule.widthFraction = share(box.width, reference.width);
@@ -38,6 +39,26 @@ constexpr LayoutRule deriveRule(const NodeDescription& node, Size size, Size ref
     rule.marginBottom = stored->marginBottom.value_or(rule.marginBottom);
   }
   return rule;
+}
+
+/// What a node's children refer their places to: its size, or a scroll area's inner size.
+constexpr Size referenceOf(const NodeDescription& parent) {
+  return parent.kind == NodeKind::ScrollArea ? parent.innerSize : parent.rule.size;
+}
+
+/// The index just past the subtree that starts at `top`.
+constexpr std::size_t afterSubtree(std::span<const NodeDescription> nodes, std::size_t top) {
+  std::size_t end = top + 1;
+  for (std::size_t child = 0; child < nodes[top].childCount; ++child) end = afterSubtree(nodes, end);
+  return end;
+}
+
+/// Derives the rules of the children of `nodes[0]`, which holds the rest, from their places and its size.
+constexpr void deriveChildRules(std::span<NodeDescription> nodes) {
+  const Size reference = referenceOf(nodes[0]);
+  for (std::size_t child = 1; child < nodes.size(); child = afterSubtree(nodes, child)) {
+    nodes[child].rule = deriveRule(nodes[child], nodes[child].rule.size, reference);
+  }
 }
 
 }  // namespace lyo
