@@ -58,6 +58,34 @@ TimelineAnimation buildAnimation(const Timeline& timeline, const Node& root, She
   return animation;
 }
 
+/// Allocates a node's block with room for its children after it, and says where that room starts.
+template <class Block>
+struct WithRoomForChildren {
+  using value_type = Block;
+
+  std::size_t children;
+  ChildList::Child** room;
+
+  WithRoomForChildren(std::size_t count, ChildList::Child** where) : children(count), room(where) {}
+  template <class Other>
+  WithRoomForChildren(const WithRoomForChildren<Other>& other) : children(other.children), room(other.room) {}
+
+  Block* allocate(std::size_t count) {
+    static_assert(alignof(Block) >= alignof(ChildList::Child));
+    auto* const block =
+        static_cast<Block*>(::operator new(count * sizeof(Block) + children * sizeof(ChildList::Child)));
+    *room = reinterpret_cast<ChildList::Child*>(block + count);
+    return block;
+  }
+  void deallocate(Block* block, std::size_t /*count*/) { ::operator delete(block); }
+
+  /// Any of them frees what another allocated.
+  template <class Other>
+  bool operator==(const WithRoomForChildren<Other>& /*other*/) const {
+    return true;
+  }
+};
+
 }  // namespace
 
 /// Walks a layout's descriptions, which stand in creation order, and makes a node of each.
@@ -68,7 +96,7 @@ public:
 
   std::shared_ptr<Node> buildRoot() {
     const NodeDescription& described = nodes_[created_++];
-    auto root = std::make_shared<Node>();
+    auto root = allocate<Node>(described.childCount);
     root->name = Text::constant(described.name.view());
     if (described.sized) root->rule = described.rule;
     if (slots_) slots_->store(root);
@@ -79,10 +107,9 @@ public:
 private:
   void buildChildren(Node& parent, const NodeDescription& described) {
     const Size reference = referenceOf(described);
-    parent.children_.reserve(described.childCount);
     for (std::size_t i = 0; i < described.childCount; ++i) {
       const NodeDescription& childDescribed = nodes_[created_++];
-      const auto& child = parent.children_.emplace_back(makeNode(childDescribed, reference));
+      const auto& child = parent.children_.push_back(makeNode(childDescribed, reference));
       child->parent_ = &parent;
       if (slots_) slots_->store(child);
       if (childDescribed.childCount > 0) buildChildren(*child, childDescribed);
@@ -91,7 +118,7 @@ private:
 
   std::shared_ptr<Node> makeNode(const NodeDescription& described, Size reference) {
     auto node = visitKind(described.kind, [&]<class Kind>(std::type_identity<Kind>) -> std::shared_ptr<Node> {
-      auto made = std::make_shared<Kind>();
+      auto made = allocate<Kind>(described.childCount);
       fill(*made, described);
       if constexpr (std::derived_from<Kind, Widget>) made->layoutEnabled = true;
       return made;
@@ -109,6 +136,16 @@ private:
     node->scale = described.scale;
     node->rotationSkew = described.rotationSkew;
     node->rule = described.sized ? described.rule : ruleOfUnsized(node->as<Label>(), described, reference);
+    return node;
+  }
+
+  /// A node with its children in the same block, so that a tree costs one allocation per node.
+  template <class Kind>
+  static std::shared_ptr<Kind> allocate(std::size_t children) {
+    if (children == 0) return std::make_shared<Kind>();
+    ChildList::Child* room = nullptr;
+    auto node = std::allocate_shared<Kind>(WithRoomForChildren<Kind>{children, &room});
+    node->children_.useRoom(room, children);
     return node;
   }
 

@@ -1,6 +1,6 @@
 #include "layout_model/node.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "layout_model/layout_error.h"
 #include "layout_model/visit.h"
@@ -22,22 +22,19 @@ Node& Node::append(std::shared_ptr<Node> child) {
     if (above == child.get()) throw LayoutError{"cannot append " + quoted(child->name) + " below itself"};
   }
   child->detach();
-  Node& added = *children_.emplace_back(std::move(child));
+  Node& added = *children_.push_back(std::move(child));
   added.parent_ = this;
   return added;
 }
 
 std::shared_ptr<Node> Node::detach() {
   if (!parent_) return nullptr;
-  auto& siblings = std::exchange(parent_, nullptr)->children_;
-  const auto place = std::ranges::find(siblings, this, &std::shared_ptr<Node>::get);
-  std::shared_ptr<Node> self = std::move(*place);
-  siblings.erase(place);
-  return self;
+  return std::exchange(parent_, nullptr)->children_.take(this);
 }
 
 void Node::removeChildren() {
-  for (const auto& child : std::exchange(children_, {})) child->parent_ = nullptr;
+  for (const auto& child : children_) child->parent_ = nullptr;
+  children_.clear();
 }
 
 std::shared_ptr<Node> Node::clone() const {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
 
+#include "layout_model/child_list.h"
 #include "layout_model/colour.h"
 #include "layout_model/geometry.h"
 #include "layout_model/layout_rule.h"
@@ -53,7 +53,7 @@ public:
 
   Node* parent() const { return parent_; }
   /// In the order of attachment, which is the order of drawing.
-  std::span<const std::shared_ptr<Node>> children() const { return children_; }
+  std::span<const std::shared_ptr<Node>> children() const { return children_.view(); }
 
   /// Makes `child` the last child, taking it from the parent it had. Throws if that would close a loop.
   Node& append(std::shared_ptr<Node> child);
@@ -106,7 +106,7 @@ private:
   [[noreturn]] void throwWrongKind(NodeKind wanted) const;
 
   Node* parent_ = nullptr;
-  std::vector<std::shared_ptr<Node>> children_;
+  ChildList children_;
   NodeKind kind_;
 };
 
