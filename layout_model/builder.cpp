@@ -120,6 +120,7 @@ private:
     auto node = visitKind(described.kind, [&]<class Kind>(std::type_identity<Kind>) -> std::shared_ptr<Node> {
       auto made = allocate<Kind>(described.childCount);
       fill(*made, described);
+      static_assert(isWidget(Kind::nodeKind) == std::derived_from<Kind, Widget>);
       if constexpr (std::derived_from<Kind, Widget>) made->layoutEnabled = true;
       return made;
     });

@@ -100,6 +100,7 @@ protected:
   }
 
 private:
+  // The builder links a new tree in the room that it allocated, without the loop check and detaching of `append`.
   friend class TreeBuilder;
 
   Node& found(Node* node, std::string_view relation, std::string_view wanted) const;
@@ -110,7 +111,7 @@ private:
   NodeKind kind_;
 };
 
-/// Every kind but `Node` and `Sprite`.
+/// A node of a kind for which `isWidget` holds.
 class Widget : public Node {
 public:
   bool layoutEnabled = false;   ///< Whether the widget follows its rule when its parent changes size.

@@ -28,6 +28,9 @@ constexpr bool isContainer(NodeKind kind) {
   return kind == Panel || kind == List || kind == ScrollArea || kind == Pager;
 }
 
+/// Every kind but a plain node and a sprite, which have no layout-enabled flag.
+constexpr bool isWidget(NodeKind kind) { return kind != NodeKind::Node && kind != NodeKind::Sprite; }
+
 /// Containers and plain nodes are placed by their lower-left corner, every other kind by its centre.
 constexpr bool isCentredByDefault(NodeKind kind) { return kind != NodeKind::Node && !isContainer(kind); }
 
