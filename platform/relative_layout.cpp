@@ -61,8 +61,7 @@ Axis follow(Axis axis, double from, double to) {
 }
 
 bool followsItsRule(const Node& node) {
-  const auto* widget = dynamic_cast<const Widget*>(&node);
-  return node.rule && (!widget || widget->layoutEnabled);
+  return node.rule && (!isWidget(node.kind()) || static_cast<const Widget&>(node).layoutEnabled);
 }
 
 void layOutChildren(const Node& parent, Size from, Size to) {

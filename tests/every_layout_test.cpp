@@ -44,8 +44,7 @@ TEST(EveryLayout, GivesEachInnerNodeATagARuleAndANameUnlikeItsAncestors) {
       if (!node.parent()) return;
       EXPECT_THAT(node.tag, testing::Optional(testing::AllOf(testing::Ge(2), testing::Le(19292)))) << node.name;
       EXPECT_TRUE(node.rule && node.cascadeColour && node.cascadeOpacity) << node.name;
-      const auto* widget = dynamic_cast<const Widget*>(&node);
-      EXPECT_TRUE(!widget || widget->layoutEnabled) << node.name;
+      EXPECT_TRUE(!isWidget(node.kind()) || static_cast<const Widget&>(node).layoutEnabled) << node.name;
       for (const Node* above = node.parent(); above; above = above->parent()) EXPECT_NE(above->name, node.name);
     });
   });
