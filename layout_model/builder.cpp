@@ -105,6 +105,16 @@ public:
   }
 
 private:
+  /// A node with its children in the same block, so that a tree costs one allocation per node.
+  template <class Kind>
+  static std::shared_ptr<Kind> allocate(std::size_t children) {
+    if (children == 0) return std::make_shared<Kind>();
+    ChildList::Child* room = nullptr;
+    auto node = std::allocate_shared<Kind>(WithRoomForChildren<Kind>{children, &room});
+    node->children_.useRoom(room, children);
+    return node;
+  }
+
   void buildChildren(Node& parent, const NodeDescription& described) {
     const Size reference = referenceOf(described);
     for (std::size_t i = 0; i < described.childCount; ++i) {
@@ -137,16 +147,6 @@ private:
     node->scale = described.scale;
     node->rotationSkew = described.rotationSkew;
     node->rule = described.sized ? described.rule : ruleOfUnsized(node->as<Label>(), described, reference);
-    return node;
-  }
-
-  /// A node with its children in the same block, so that a tree costs one allocation per node.
-  template <class Kind>
-  static std::shared_ptr<Kind> allocate(std::size_t children) {
-    if (children == 0) return std::make_shared<Kind>();
-    ChildList::Child* room = nullptr;
-    auto node = std::allocate_shared<Kind>(WithRoomForChildren<Kind>{children, &room});
-    node->children_.useRoom(room, children);
     return node;
   }
 
