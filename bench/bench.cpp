@@ -23,7 +23,7 @@ std::vector<LayoutModule> allModules() {
   return modules;
 }
 
-/// Creates and drops every layout. The aim is at most three times `allocation_floor`.
+/// Creates and drops every layout. The aim is at most 1.5 times `allocation_floor`, compared within one run.
 void create_all(benchmark::State& state) {
   const std::vector<LayoutModule> modules = allModules();
   for ([[maybe_unused]] auto iteration : state) {
