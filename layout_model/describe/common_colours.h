@@ -19,6 +19,8 @@ inline constexpr Colour ochreText{160, 108, 49};
 inline constexpr Colour darkRedText{144, 31, 31};
 inline constexpr Colour offWhiteText{254, 250, 239};
 inline constexpr Colour creamText{255, 241, 196};
+inline constexpr Colour ivoryText{250, 240, 215};
+inline constexpr Colour beigeText{247, 231, 196};
 inline constexpr Colour paleBlueText{204, 217, 239};
 inline constexpr Colour paleBlueGreyText{205, 217, 228};
 

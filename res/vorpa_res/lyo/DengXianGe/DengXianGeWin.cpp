@@ -4,8 +4,6 @@
 
 namespace lyo::DengXianGe::DengXianGeWin {
 
-constexpr Colour beige{247, 231, 196};
-
 // Counted from the bottom. Each has room for one item fewer, at a pitch of 70, than the floor below.
 constexpr auto towerFloor(int number, double y) {
   return panel(numbered("pnl_floor_", number)).size(70 * (8 - number) + 6, 64).at(323, y).anchor(0.5, 0).touch();
@@ -36,8 +34,8 @@ constexpr std::string_view rules =
 
 constexpr auto description = panel("Panel_desc").size(240, 570).at(891, 0).holds(
   image("Image_model", "dengxiange/model.png"_frame).size(363, 349).at(63.5, 219.5),
-  label("Text_time", "剩余活动时间:1天23时23分", 16, beige).at(-79, 488).anchor(0, 0.5),
-  label("Text_desc", rules, 16, beige).at(-79, 472).anchor(0, 1),
+  label("Text_time", "剩余活动时间:1天23时23分", 16, colour::beigeText).at(-79, 488).anchor(0, 0.5),
+  label("Text_desc", rules, 16, colour::beigeText).at(-79, 472).anchor(0, 1),
   button("Button_goto", "haoLiActivity/button.png"_frame)
     .size(128, 49).at(98, 49).nineSlice(15, 11, 98, 27).title("前往寻宝", 16, colour::chestnutText));  // "go hunting"
 

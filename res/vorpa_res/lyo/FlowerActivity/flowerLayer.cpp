@@ -4,20 +4,19 @@
 
 namespace lyo::FlowerActivity::flowerLayer {
 
-constexpr Colour ivory{250, 240, 215};
 constexpr Colour maroon{115, 51, 49};
 
 // "My rank" and "flowers received". The logic shows either "text_my_rank" or "text_no_rank".
 constexpr auto myStanding = panel("Panel_16").size(478, 136).at(-39.1154, -11.32).touch().holds(
   image("image_my_bg", "floweractivity/myinfobg.png"_frame)
     .size(466, 78).at(-13.8251, 42.0305).anchor(0, 0).nineSlice(15, 15, 436, 48),
-  label("Text_actvity", "收花数量", 18, ivory).size(75, 21).at(159.5171, 96.9209),
+  label("Text_actvity", "收花数量", 18, colour::ivoryText).size(75, 21).at(159.5171, 96.9209),
   label("text_my_rank", "- -", 18, maroon).size(29, 21).at(44.9147, 63.0024),
   label("text_my_totalfight", "- -", 18, maroon).size(29, 21).at(160.5182, 64.0024),
   label("text_no_rank", "未上榜", 18, maroon).size(57, 21).at(44.2295, 63.0024),
   button("btn_goto_cost", "floweractivity/btn_charge.png"_frame)  // "invite to give gifts"
     .size(112, 45).at(342.7892, 80.0578).nineSlice(15, 11, 82, 23).title("邀请送礼", 18, {156, 78, 15}),
-  label("Text_actvity_0", "我的排名", 18, ivory).size(75, 21).at(39.4727, 95.9209));
+  label("Text_actvity_0", "我的排名", 18, colour::ivoryText).size(75, 21).at(39.4727, 95.9209));
 
 constexpr auto dataColumn = panel("right_show_panel").size(400, 500).at(498.89, -3).touch().holds(
   verticalList("award_listview").size(500, 324).at(-52.166, 125.3284).gravity(Gravity::centreX),
@@ -31,7 +30,7 @@ constexpr auto firstPlace = siblings(
   image("Image_1", "floweractivity/flowerbottom.png"_frame).size(339, 156).at(228, 123),
   image("Image_4", "floweractivity/namebg.png"_frame).size(241, 64).at(228, 469).holds(
     label("text_name", "仙宗:", 18, colour::slateText).size(43, 21).at(71, 27).anchor(0, 0.5),  // "sect:"
-    label("text_zhanli", "战力：9999999", 18, ivory).size(126, 21).at(50, 55).anchor(0, 0.5)),
+    label("text_zhanli", "战力：9999999", 18, colour::ivoryText).size(126, 21).at(50, 55).anchor(0, 0.5)),
   button("btn_goto_rank", "main/rank.png"_frame).size(70, 70).at(396.7182, 93.5082).nineSlice(15, 11, 40, 48),
   panel("show_role_panel").size(200, 200).at(245, 106).touch().fillOpacity(224),
   panel("show_chenghao_panel").size(200, 50).at(240.88, 464).anchor(0.5, 0.5).touch(),

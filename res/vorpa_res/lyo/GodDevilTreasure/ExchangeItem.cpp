@@ -4,8 +4,6 @@
 
 namespace lyo::GodDevilTreasure::ExchangeItem {
 
-constexpr Colour captionBeige{247, 231, 196};
-
 constexpr auto offer(Name name) {
   return panel(name).size(245, 90).touch().holds(
     image("Image_1", "GodDevilTreasure/item_bg.png"_frame)
@@ -15,8 +13,8 @@ constexpr auto offer(Name name) {
     image("icon", "GodDevilTreasure/tiangongyu.png"_frame).size(30, 30).at(80, 29).anchor(0, 0.5),
     label("num_txt", "100", 20, colour::darkRedText).at(118, 27).anchor(0, 0.5),
     button("btn_exchange", "guildredpacket/btn_grab.png"_frame).size(65, 35).at(200, 44.1).anchor(0.5093, 0.5012)
-      .followY().nineSlice(15, 11, 73, 22).titleStyle(18, captionBeige).holds(
-      label("num_txt_0", "兑换", 18, captionBeige).at(32.5, 17.5).followXY()));  // "exchange"
+      .followY().nineSlice(15, 11, 73, 22).titleStyle(18, colour::beigeText).holds(
+      label("num_txt_0", "兑换", 18, colour::beigeText).at(32.5, 17.5).followXY()));  // "exchange"
 }
 
 constexpr auto tree = sizedRoot(500, 90).holds(

@@ -5,7 +5,6 @@
 namespace lyo::GodDevilTreasure::GodDevilTreasure {
 
 constexpr Picture huntItem = "GodDevilTreasure/icon.png"_frame;
-constexpr Colour beige{247, 231, 196};
 
 // ---- The exchange side. Its list takes ExchangeItem rows.
 
@@ -21,9 +20,9 @@ constexpr auto exchangeSide = panel("exchange_panel").size(1136, 640).hidden().t
     stageTab("btn_stage_1", "三阶").at(160, 425),  // "stage 3"
     stageTab("btn_stage_2", "四阶").at(370, 425),  // "stage 4"
     verticalList("exchange_list_view").size(505, 297).at(18, 95).followX(),
-    label("exchange_des", "兑换说明", 18, beige).area(450, 50).at(20, 68).anchor(0, 0.5).alignMiddle(),
+    label("exchange_des", "兑换说明", 18, colour::beigeText).area(450, 50).at(20, 68).anchor(0, 0.5).alignMiddle(),
     image("Image_36", "GodDevilTreasure/tiangongyu.png"_frame).size(30, 30).at(320, 27),
-    label("has_exchange_num", "拥有天宫玉：990", 18, beige)
+    label("has_exchange_num", "拥有天宫玉：990", 18, colour::beigeText)
       .at(338, 27).anchor(0, 0.5).alignCentre().alignMiddle()));
 
 // ---- The hunt side
@@ -96,8 +95,8 @@ constexpr auto records = siblings(
     .pressed("GodDevilTreasure/btn_1_select.png"_frame).nineSlice(15, 11, 107, 11),
   button("myRecordBtn", "GodDevilTreasure/btn_2_normal.png"_frame).size(139, 33).at(1063.5, 520)
     .pressed("GodDevilTreasure/btn_2_select.png"_frame).nineSlice(15, 11, 109, 11),
-  label("allRecordBtnText", "全服记录", 20, beige).at(885, 520).anchor(0, 0.5),
-  label("myRecordBtnText", "个人记录", 20, beige).at(1023, 520).anchor(0, 0.5),
+  label("allRecordBtnText", "全服记录", 20, colour::beigeText).at(885, 520).anchor(0, 0.5),
+  label("myRecordBtnText", "个人记录", 20, colour::beigeText).at(1023, 520).anchor(0, 0.5),
   panel("panel_server_record").size(250, 371).at(870, 125).touch().clip(),
   verticalList("list_my_record").tag(177).size(250, 370).at(870, 125).gravity(Gravity::centreX).itemMargin(10));
 

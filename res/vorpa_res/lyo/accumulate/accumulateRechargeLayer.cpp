@@ -4,17 +4,15 @@
 
 namespace lyo::accumulate::accumulateRechargeLayer {
 
-constexpr Colour ivory{250, 240, 215};
-
 constexpr auto informationStrip = panel("panel_remain_time").tag(446)
   .size(832, 85).at(-12.1, -3).touch().nineSlice(-274, -10, 548, 20).fillOpacity(103).holds(
   label("text_remain_time_t", "活动剩余时间：", 18, colour::paleBlueText).tag(450)
     .size(117, 21).at(560, 40).anchor(0.5227, 0.4548),
-  label("text_remain_time", "2天10小时10分", 18, ivory).tag(451).size(117, 21).at(625, 40).anchor(0, 0.4548),
+  label("text_remain_time", "2天10小时10分", 18, colour::ivoryText).tag(451).size(117, 21).at(625, 40).anchor(0, 0.4548),
   label("text_remain_time_t_0", "已累计充值：", 18, colour::paleBlueText).tag(427)  // "topped up so far"
     .size(99, 21).at(113, 40),
   image("Image_23", picture::ingot).tag(93).size(32, 32).at(186, 40),
-  label("text_chongzhi_count", "2000", 18, ivory).tag(428).size(43, 21).at(212, 39).anchor(0, 0.5));
+  label("text_chongzhi_count", "2000", 18, colour::ivoryText).tag(428).size(43, 21).at(212, 39).anchor(0, 0.5));
 
 constexpr auto tree = sizedRoot(1136, 640).holds(
   panel("Panel_main").tag(432).size(840, 510).touch().holds(

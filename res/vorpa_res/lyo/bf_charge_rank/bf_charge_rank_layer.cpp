@@ -5,7 +5,6 @@
 namespace lyo::bf_charge_rank::bf_charge_rank_layer {
 
 constexpr Colour firstPlaceGold{246, 208, 0};
-constexpr Colour ivory{250, 240, 215};
 constexpr Colour maroon{115, 51, 49};
 
 constexpr auto firstPlace = panel("panel_first_show").size(320, 500).at(0, -2).holds(
@@ -21,9 +20,9 @@ constexpr auto firstPlace = panel("panel_first_show").size(320, 500).at(0, -2).h
 constexpr auto ownStanding = image("Image_info", "kfChargeRank/rankRollBg.png"_frame)
   .size(429, 120).at(331.5, 71).holds(
   image("Image_2", "common_2/split3.png"_frame).size(290, 2).at(150, 80).followX().nineSlice(243, 0, 253, 2),
-  label("text_1_0", "我的排名", 17, ivory).at(50, 98).followXY(),
+  label("text_1_0", "我的排名", 17, colour::ivoryText).at(50, 98).followXY(),
   label("text_my_rank", "未上榜", 24, maroon).at(15, 45).anchor(0, 0.5).followXY(),  // "not ranked"
-  label("text_1_0_0", "我的充值额度", 17, ivory).at(214.5, 98).followXY(),
+  label("text_1_0_0", "我的充值额度", 17, colour::ivoryText).at(214.5, 98).followXY(),
   label("text_my_value", "0", 24, maroon).at(163, 45).anchor(0, 0.5).followXY(),
   button("Button_7", "kfChargeRank/btn_charge.png"_frame)
     .size(110, 108).at(360, 60).followY().nineSlice(15, 11, 80, 86).titleStyle(14).defaultFont());

@@ -7,7 +7,6 @@ namespace lyo::consume_rank::consume_rank_layer {
 
 constexpr std::string_view vacant = "虚位以待";
 constexpr Colour firstPlaceGold{246, 208, 0};
-constexpr Colour ivory{250, 240, 215};
 
 constexpr auto plateText(Name name, std::string_view text, Colour colour) {
   return label(name, text, 17, colour).followXY().alignCentre().alignMiddle();
@@ -15,8 +14,8 @@ constexpr auto plateText(Name name, std::string_view text, Colour colour) {
 
 constexpr auto firstPlace = panel("panel_first_show").size(320, 500).at(33, 6).holds(
   image("Image_19", "common_2/fight_bg.png"_frame).size(171, 23).at(160, 16).followX().holds(
-    plateText("text_first_value", vacant, ivory).at(74, 11.5).anchor(0, 0.5),
-    plateText("text_tip", "战力：", ivory).at(72, 11.5).anchor(1, 0.5)),  // "fighting power"
+    plateText("text_first_value", vacant, colour::ivoryText).at(74, 11.5).anchor(0, 0.5),
+    plateText("text_tip", "战力：", colour::ivoryText).at(72, 11.5).anchor(1, 0.5)),  // "fighting power"
   image("Image_18", "common_2/name_bg.png"_frame).size(166, 29).at(160, 43).followX().holds(
     plateText("text_first_name", vacant, firstPlaceGold).at(83, 14.5)),
   image("Image_17", "openserver_rank/show.png"_frame).size(300, 195).at(160, 140.5).followX(),

@@ -5,8 +5,6 @@
 namespace lyo::dengfengzhaoji::dengfengzhaojiWin {
 
 constexpr Colour valueGreen{51, 220, 43};
-constexpr Colour ivory{250, 240, 215};
-constexpr Colour beige{247, 231, 196};
 
 constexpr auto eventButton(Name name, std::string_view caption) {
   return button(name, "common_2/btn_08.png"_frame).nineSlice(15, 11, 62, 28).title(caption, 22, colour::bronzeCaption);
@@ -20,12 +18,12 @@ constexpr auto fightingPower = panel("Panel_leftFight").size(250, 80).at(135, 12
 
 constexpr auto header = siblings(
   image("Image_layer", "dengfengzhaoji/awardPool_1.png"_frame).size(89, 36).at(75, 418),
-  label("Text_AllLayerDec", "（共3层）", 16, beige).at(122, 418).anchor(0, 0.5),  // "3 floors in all"
+  label("Text_AllLayerDec", "（共3层）", 16, colour::beigeText).at(122, 418).anchor(0, 0.5),  // "3 floors in all"
   eventButton("Button_AllAwardLogBtn", "全服抽奖记录").size(150, 50).at(510, 488).followY(),
   button("Button_ActiveStateBtn", "dengfengzhaoji/activeStateBtn.png"_frame)
     .size(29, 29).at(45, 490).nineSlice(9, 11, 11, 7).holds(
-    label("Text_decStateAct", "活动说明", 16, ivory).at(66, 14.5)),  // "event rules"
-  label("Text_actionTimeDec", "活动倒计时：", 16, ivory).at(80, 455),
+    label("Text_decStateAct", "活动说明", 16, colour::ivoryText).at(66, 14.5)),  // "event rules"
+  label("Text_actionTimeDec", "活动倒计时：", 16, colour::ivoryText).at(80, 455),
   label("Text_ActiveTime", "1天10分10秒", 16, valueGreen).at(130, 455).anchor(0, 0.5));
 
 constexpr auto pool = siblings(
@@ -50,7 +48,7 @@ constexpr auto drawBlocks = siblings(
 constexpr auto skipToggle = image("Image_selectBg", "dengfengzhaoji/selectBg.png"_frame)
   .size(30, 30).at(465, 418).holds(
   image("Image_light", picture::tick).size(45, 35).at(22.5, 18.5).hidden(),
-  label("Text_selectDec", "跳过弹窗", 16, beige).at(78, 15));  // "skip pop-up"
+  label("Text_selectDec", "跳过弹窗", 16, colour::beigeText).at(78, 15));  // "skip pop-up"
 
 constexpr auto rewards = siblings(
   image("Image_gotAward", "dengfengzhaoji/get.png"_frame).size(52, 52).at(217.1433, 69.4861).hidden(),
