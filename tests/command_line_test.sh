@@ -52,6 +52,8 @@ stdout=/dev/full complains "standard output" list
 
 mkdir -p blocked/$strip.png empty
 complains blocked/$strip.png render $strip --out blocked
+complains blocked/$strip.png render --all --out blocked
+[[ -s blocked/godbiggift/gift_award_win.png ]] || fail "a picture that cannot be written does not stop the others"
 complains vorpa_res/ui/common_/0.plist render $strip --assets empty --out partial
 [[ -s partial/$strip.png ]] || fail "a picture is written in spite of missing assets"
 

@@ -57,7 +57,7 @@ TEST_F(SnapshotTest, APictureTooLargeIsCutAboutTheRootAndWhatReachesOutIsNamed) 
   root->get<Label>("wide").text = text;
 
   const auto [picture, problem] = snapshot(*root, resources, extentOf(*root, resources));
-  EXPECT_EQ(picture.width(), largestSide);
+  EXPECT_EQ(picture.width(), largestPictureSide);
   EXPECT_LT(picture.height(), 200);
   std::set<int> black;
   for (int y = 0; y < picture.height(); ++y) {
@@ -65,14 +65,19 @@ TEST_F(SnapshotTest, APictureTooLargeIsCutAboutTheRootAndWhatReachesOutIsNamed) 
       if (pixelAt(picture, x, y) == 0xFF000000) black.insert(x);
     }
   }
-  EXPECT_THAT(black, testing::ElementsAre(largestSide / 2 - 1, largestSide / 2));
+  EXPECT_THAT(black, testing::ElementsAre(largestPictureSide / 2 - 1, largestPictureSide / 2));
   EXPECT_THAT(problem, testing::Optional(testing::AllOf(testing::HasSubstr("\"wide\", set in font0.ttf,"),
                                                         testing::HasSubstr("4096 x 4096"))));
 
   // Past the largest by less than a pixel, once grown to whole pixels.
-  const Snapshot barely = snapshot(*root, resources, {0.5, 0, largestSide + 0.4, 10});
-  EXPECT_EQ(barely.picture.width(), largestSide);
+  const Snapshot barely = snapshot(*root, resources, {0.5, 0, largestPictureSide + 0.4, 10});
+  EXPECT_EQ(barely.picture.width(), largestPictureSide);
   EXPECT_NE(barely.problem, std::nullopt);
+
+  // A view that ends a hundredth past a whole pixel is not cut, and nothing is said of it.
+  const Snapshot whole = snapshot(*root, resources, {0, 0, 100.01, 10});
+  EXPECT_EQ(whole.picture.width(), 100);
+  EXPECT_EQ(whole.problem, std::nullopt);
 }
 
 }  // namespace

@@ -74,9 +74,14 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
     if (!snapshot) continue;
 
     const std::filesystem::path file = std::filesystem::path{arguments.out} / (module + ".png");
-    std::filesystem::create_directories(file.parent_path());
-    snapshot->picture.writePng(file);
-    std::cout << "wrote " << file.string() << '\n';
+    try {
+      std::filesystem::create_directories(file.parent_path());
+      snapshot->picture.writePng(file);
+      std::cout << "wrote " << file.string() << '\n';
+    } catch (const std::exception& error) {
+      complain(module + ": " + error.what());
+      whole = false;
+    }
   }
   return reported == 0 && whole;
 }

@@ -13,7 +13,8 @@ namespace {
 std::optional<int> parseSide(std::string_view text) {
   int side = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-  if (error != std::errc{} || end != text.data() + text.size() || side < 1 || side > largestSide) return std::nullopt;
+  if (error != std::errc{} || end != text.data() + text.size() || side < 1 || side > largestPictureSide)
+    return std::nullopt;
   return side;
 }
 
@@ -36,7 +37,7 @@ Size parseSize(std::string_view text) {
   const auto height = cross == text.npos ? std::nullopt : parseSide(text.substr(cross + 1));
   if (!width || !height) {
     throw std::invalid_argument{"\"" + std::string{text} + "\" is no size: write WxH, each from 1 to " +
-                                std::to_string(largestSide)};
+                                std::to_string(largestPictureSide)};
   }
   return {1.0 * *width, 1.0 * *height};
 }

@@ -34,18 +34,21 @@ Box extentOf(const Placed& placed, Resources& resources) {
   return countsTowardsExtent(*placed.node) ? extent.unitedWith(own) : extent;
 }
 
-/// Where a picture starts along one axis, and how many pixels it has there.
+/// Where a picture starts along one axis, how many pixels it has there, and whether that leaves some of the view out.
 struct Span {
   double start;
   int pixels;
+  bool cut;
 };
 
 /// From `low` to `high` in whole pixels or, if that is too many, the most pixels there may be about `middle`.
 Span spanOf(double low, double high, double middle) {
   const double start = std::floor(low + slack);
   const double length = std::max(1.0, std::ceil(high - start - slack));
-  if (length <= largestSide) return {start, static_cast<int>(length)};
-  return {std::clamp(std::floor(middle - largestSide / 2.0), start, start + length - largestSide), largestSide};
+  if (length <= largestPictureSide) return {start, static_cast<int>(length), false};
+  const double cutStart =
+      std::clamp(std::floor(middle - largestPictureSide / 2.0), start, start + length - largestPictureSide);
+  return {cutStart, largestPictureSide, true};
 }
 
 bool holds(const Box& outer, const Box& inner) {
@@ -65,11 +68,11 @@ const Node* reachingOut(const Placed& placed, const Box& window, Resources& reso
 }
 
 std::string cutOff(const Node* node, Resources& resources) {
-  const std::string largest = std::to_string(largestSide) + " x " + std::to_string(largestSide);
+  const std::string largest = std::to_string(largestPictureSide) + " x " + std::to_string(largestPictureSide);
   if (!node) return "the picture is cut to the largest there may be, " + largest;
   std::string what = '"' + node->name.string() + '"';
   if (node->kind() == NodeKind::Label) {
-    const Text& font = static_cast<const Label*>(node)->font;
+    const Text& font = node->as<Label>().font;
     const bool ownFont = !font.empty() && &resources.font(font) != &resources.font({});
     what += ", set in " + (ownFont ? font.string() : std::string{"the default font"}) + ',';
   }
@@ -89,7 +92,7 @@ Snapshot snapshot(Node& root, Resources& resources, const Box& view) {
   const Span up = spanOf(view.bottom, view.top, middle.y);
   Snapshot snapshot{Bitmap{across.pixels, up.pixels}, std::nullopt};
   const Box window{across.start, up.start, across.start + across.pixels, up.start + up.pixels};
-  if (!holds(window, view)) snapshot.problem = cutOff(reachingOut(placed, window, resources), resources);
+  if (across.cut || up.cut) snapshot.problem = cutOff(reachingOut(placed, window, resources), resources);
 
   Canvas{snapshot.picture}.fill(Box::of({1.0 * across.pixels, 1.0 * up.pixels}), {ground});
   try {

@@ -12,7 +12,7 @@
 namespace lyo::view {
 
 /// The most pixels that a picture has on either side.
-constexpr int largestSide = 4096;
+constexpr int largestPictureSide = 4096;
 
 /// Whether a node is at least as large as the 1136 × 640 canvas that full-screen layouts are designed on.
 bool coversScreen(const Node& node);
@@ -27,8 +27,8 @@ struct Snapshot {
   std::optional<std::string> problem;
 };
 
-/// What lies in `view`, grown to whole pixels, on a plain mid-tone ground. A view that needs more than `largestSide`
-/// pixels across or up is cut to that many about the root's middle.
+/// What lies in `view`, grown to whole pixels, on a plain mid-tone ground. A view that needs more than
+/// `largestPictureSide` pixels across or up is cut to that many about the root's middle.
 Snapshot snapshot(Node& root, platform::Resources& resources, const platform::Box& view);
 
 }  // namespace lyo::view
