@@ -33,7 +33,7 @@ public:
   int width() const { return cairo_image_surface_get_width(surface()); }
   int height() const { return cairo_image_surface_get_height(surface()); }
   PixelRect whole() const { return {0, 0, width(), height()}; }
-  /// Of memory that the pixels take.
+  /// How many bytes the pixels take.
   std::size_t bytes() const { return static_cast<std::size_t>(cairo_image_surface_get_stride(surface())) * height(); }
   bool contains(PixelRect part) const;
   cairo_surface_t* surface() const { return surface_.get(); }

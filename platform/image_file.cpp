@@ -28,8 +28,10 @@ Bitmap decodePng(std::string_view bytes) {
   };
   const SurfaceHandle decoded{cairo_image_surface_create_from_png_stream(read, &bytes)};
   if (const cairo_status_t status = cairo_surface_status(decoded.get()); status != CAIRO_STATUS_SUCCESS) {
-    // Cairo calls most broken files a lack of memory. Asking for as much again shows whether memory is short.
-    if (status == CAIRO_STATUS_NO_MEMORY) Bitmap{bitmap.width(), bitmap.height()};
+    // Cairo calls most broken files a lack of memory. Asking for as much again throws if memory is really short.
+    if (status == CAIRO_STATUS_NO_MEMORY) {
+      [[maybe_unused]] const Bitmap probe{bitmap.width(), bitmap.height()};
+    }
     throw ResourceError{"truncated or malformed PNG"};
   }
 

@@ -21,8 +21,6 @@ public:
   /// Holds `picture` under a key that is not yet held. It stays even if it alone passes the budget.
   const Bitmap* keep(Key key, Bitmap picture);
 
-  std::size_t bytes() const { return bytes_; }
-
 private:
   using Use = std::pair<Key, Bitmap>;
 

@@ -6,7 +6,7 @@ namespace lyo::platform {
 
 std::filesystem::path underRoot(std::string_view path) {
   const std::filesystem::path inside = std::filesystem::path{path}.lexically_normal();
-  // The system would end the name at a null character, where the check above does not.
+  // The system would end the name at a null character, so a name that holds one is refused too.
   if (inside.has_root_path() || inside.begin() == inside.end() || *inside.begin() == ".." ||
       path.find('\0') != path.npos) {
     throw ResourceError{"the path leads out of the resource folder"};
