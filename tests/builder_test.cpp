@@ -13,7 +13,10 @@ constexpr auto sized = sizedRoot(1136, 640).holds(
     image("scaled", picture::placeholder).size(82, 82).at(969.8552, 589.2941).scale(0.05).rotate(45),
     scrollArea("area").size(340, 355).innerSize(340, 435).holds(panel("section").size(330, 26).at(7, 430).anchor(0, 1)),
     panel("card").size(120, 212).holds(label("stale", "贰", 24).size(27, 28).at(59.445, 153.3757).stored(staleBox),
-                                       panel("overridden").size(60, 106).stored(oneOff)));
+                                       panel("overridden").size(60, 106).stored(oneOff)),
+    // Sized after their children, which are then measured against the new size.
+    scrollArea("lateArea").holds(panel("lateSection").size(330, 26).at(7, 430).anchor(0, 1)).innerSize(340, 435),
+    panel("lateCard").holds(panel("lateChild").size(60, 106)).size(120, 212));
 
 constexpr auto bare = bareRoot().holds(panel("cell").size(670, 41).at(6, 209).followXY());
 
@@ -30,6 +33,8 @@ TEST(Builder, DerivesFractionsAndMargins) {
       {"section", {0.0206, 0.9885, 0.9706, 0.0598}, {7, 3, 5, 404}},
       {"stale", {0.4954, 0.7235, 0.2333, 0.1415}, {45.445, 46.555, 43.6243, 138.3757}},
       {"overridden", {0, 0, 1.5, 0.5}, {0, 60, 7, 0}},
+      {"lateSection", {0.0206, 0.9885, 0.9706, 0.0598}, {7, 3, 5, 404}},
+      {"lateChild", {0, 0, 0.5, 0.5}, {0, 60, 106, 0}},
       {"cell", {0, 0, 0, 0}, {6, -676, -250, 209}},
   };
   for (const auto& [node, fractions, margins] : cases) {
