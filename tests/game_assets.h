@@ -22,13 +22,11 @@ inline void writeGameAssets(const std::filesystem::path& root, int textureSide) 
   std::set<std::string> files;
   for (const std::string_view path : ModuleRegistry::paths()) {
     const auto sheets = std::make_shared<view::SheetLog>();
-    std::size_t loads = 0;  // A layout loads one sheet for each frame that it names, in the same order.
-    for (const Texture& texture : texturesOf(ModuleRegistry{view::sampleClient(sheets)}.load(path).create({}))) {
+    const std::vector<Texture> textures = texturesOf(ModuleRegistry{view::sampleClient(sheets)}.load(path).create({}));
+    for (const Texture& texture : textures) {
       if (texture.source == TextureSource::file) files.insert(texture.path.string());
-      if (texture.source == TextureSource::frame) {
-        framesOfSheet[sheets->loads.at(loads++)].insert(texture.path.string());
-      }
     }
+    for (const auto& [frame, sheet] : framesWithLoads(textures, sheets->loads)) framesOfSheet[sheet].insert(frame);
   }
 
   const auto prepare = [&](const std::filesystem::path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "layout_model/layout_result.h"
@@ -28,6 +29,22 @@ inline std::vector<Texture> texturesOf(const LayoutResult& result) {
   }
   std::erase_if(textures, [](const Texture& texture) { return !texture; });
   return textures;
+}
+
+/// A frame that a layout names, and the sheet that was loaded for it.
+struct FrameLoad {
+  std::string frame, sheet;
+};
+
+/// Pairs the frames among `textures` with the sheets in `loads`. A layout loads one sheet for each frame that it names,
+/// in the same order, so the n-th frame goes with the n-th load.
+inline std::vector<FrameLoad> framesWithLoads(const std::vector<Texture>& textures,
+                                              const std::vector<std::string>& loads) {
+  std::vector<FrameLoad> paired;
+  for (const Texture& texture : textures) {
+    if (texture.source == TextureSource::frame) paired.push_back({texture.path.string(), loads.at(paired.size())});
+  }
+  return paired;
 }
 
 }  // namespace lyo
