@@ -53,13 +53,12 @@ TEST(EveryLayout, GivesEachInnerNodeATagARuleAndANameUnlikeItsAncestors) {
 TEST(EveryLayout, LoadsOneSheetForEachFrameInTheOrderOfUse) {
   forEachModule([](std::string_view path) {
     const auto sheets = std::make_shared<view::SheetLog>();
-    std::vector<Texture> frames = texturesOf(create(path, sheets));
-    std::erase_if(frames, [](const Texture& texture) { return texture.source != TextureSource::frame; });
-    ASSERT_EQ(sheets->loads.size(), frames.size());
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-      const std::string folder = sheets->loads[i].substr(0, sheets->loads[i].rfind("0.plist"));
-      const bool borrowed = frames[i].path == picture::blueArrow.path() && folder == "vorpa_res/ui/common_/";
-      EXPECT_TRUE(borrowed || frames[i].path.view().starts_with(folder)) << frames[i].path << " after " << folder;
+    const std::vector<Texture> textures = texturesOf(create(path, sheets));
+    ASSERT_EQ(sheets->loads.size(), std::ranges::count(textures, TextureSource::frame, &Texture::source));
+    for (const auto& [frame, sheet] : framesWithLoads(textures, sheets->loads)) {
+      const std::string folder = sheet.substr(0, sheet.rfind("0.plist"));
+      const bool borrowed = frame == picture::blueArrow.path() && folder == "vorpa_res/ui/common_/";
+      EXPECT_TRUE(borrowed || frame.starts_with(folder)) << frame << " after " << folder;
     }
   });
 }
