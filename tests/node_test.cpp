@@ -47,6 +47,31 @@ TEST(Node, AppendMovesANodeAndRefusesLoops) {
   EXPECT_EQ(root->detach(), nullptr);
 }
 
+TEST(Node, ChildrenKeepTheirOrderPastTheRoomBuiltForThemAndDetachFromTheMiddle) {
+  auto root = create<rows>().root;
+  Node& first = root->get("first");  // Built with room for its one label.
+  const std::vector<std::string> added{"second", "third", "fourth", "fifth", "sixth"};
+  for (const std::string& name : added) {
+    auto node = std::make_shared<Sprite>();
+    node->name = name;
+    first.append(std::move(node));
+  }
+
+  const std::shared_ptr<Node> third = first.getChild("third").detach();
+  ASSERT_NE(third, nullptr);
+  std::vector<std::string> names;
+  for (const auto& child : first.children()) {
+    names.push_back(child->name.string());
+    EXPECT_EQ(child->parent(), &first);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"value", "second", "fourth", "fifth", "sixth"}));
+
+  root.reset();
+  EXPECT_EQ(third->parent(), nullptr);
+  EXPECT_EQ(third->name, "third");
+  EXPECT_EQ(third->kind(), NodeKind::Sprite);
+}
+
 TEST(Node, CloneIsDeepDetachedAndIndependent) {
   auto root = create<rows>().root;
   root->get<Label>("value").text = std::string{"a text that the logic wrote"};
