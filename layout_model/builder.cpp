@@ -39,7 +39,7 @@ std::vector<TextureKey> textureKeys(std::span<const KeyDescription> described, S
 }
 
 Track buildTrack(const TrackDescription& track, const Node& root, SheetCache& sheets) {
-  Track built{root.get(track.node()).shared_from_this(), {}};
+  Track built{root.get(track.node()).heldByParent(), {}};
   switch (track.property()) {
     case TrackProperty::position: built.keys = tweenedKeys<PositionKey>(track.keys()); break;
     case TrackProperty::scale: built.keys = tweenedKeys<ScaleKey>(track.keys()); break;

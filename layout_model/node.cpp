@@ -32,6 +32,14 @@ std::shared_ptr<Node> Node::detach() {
   return std::exchange(parent_, nullptr)->children_.take(this);
 }
 
+std::shared_ptr<Node> Node::heldByParent() const {
+  if (!parent_) return nullptr;
+  for (const auto& sibling : parent_->children_) {
+    if (sibling.get() == this) return sibling;
+  }
+  return nullptr;
+}
+
 void Node::removeChildren() {
   for (const auto& child : children_) child->parent_ = nullptr;
   children_.clear();

@@ -36,13 +36,16 @@ struct NodeCommon {
 ///
 /// A parent shares the ownership of its children with whoever else holds them (a result slot, a track, the logic),
 /// so a node that is detached, or whose tree is dropped, lives on for as long as anything names it.
-class Node : public NodeCommon, public std::enable_shared_from_this<Node> {
+///
+/// A node keeps no pointer to itself: that would give every node a weak reference, which makes each release of a tree
+/// take the slow path of `std::shared_ptr`. Its parent's pointer serves instead; see `heldByParent`.
+class Node : public NodeCommon {
 public:
   static constexpr NodeKind nodeKind = NodeKind::Node;
 
   Node() : Node(nodeKind) {}
   /// Copies the properties alone; see `clone`.
-  Node(const Node& other) : NodeCommon(other), enable_shared_from_this(), rule(other.rule), kind_(other.kind_) {}
+  Node(const Node& other) : NodeCommon(other), rule(other.rule), kind_(other.kind_) {}
   Node& operator=(const Node&) = delete;
   virtual ~Node();
 
@@ -59,6 +62,8 @@ public:
   Node& append(std::shared_ptr<Node> child);
   /// Takes the node from its parent and hands it over; null if it has no parent.
   std::shared_ptr<Node> detach();
+  /// Shares the ownership that the parent holds, leaving the node attached; null if it has no parent.
+  std::shared_ptr<Node> heldByParent() const;
   void removeChildren();
   /// A deep copy of the subtree, attached to nothing.
   std::shared_ptr<Node> clone() const;

@@ -72,7 +72,7 @@ Node* nodeAt(Node& root, Vec2 point, Resources& resources) {
 Touch::Touch(const std::shared_ptr<Node>& root, Vec2 point, Resources& resources)
     : resources_(resources), start_(point), point_(point) {
   for (const Placed& placed : chainAt(*root, point, resources)) {
-    chain_.push_back({placed.node->shared_from_this(), placed.toView.inverse()});
+    chain_.push_back({placed.node == root.get() ? root : placed.node->heldByParent(), placed.toView.inverse()});
   }
   moveTo(point);
 }

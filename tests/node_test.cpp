@@ -72,6 +72,17 @@ TEST(Node, ChildrenKeepTheirOrderPastTheRoomBuiltForThemAndDetachFromTheMiddle) 
   EXPECT_EQ(third->kind(), NodeKind::Sprite);
 }
 
+TEST(Node, HeldByParentSharesTheParentsOwnership) {
+  auto root = create<rows>().root;
+  const std::shared_ptr<Node> first = root->get("first").heldByParent();
+  EXPECT_EQ(first, root->children().front());
+  EXPECT_EQ(root->heldByParent(), nullptr);
+
+  root.reset();
+  EXPECT_EQ(first->name, "first");
+  EXPECT_EQ(first->heldByParent(), nullptr);
+}
+
 TEST(Node, CloneIsDeepDetachedAndIndependent) {
   auto root = create<rows>().root;
   root->get<Label>("value").text = std::string{"a text that the logic wrote"};
