@@ -64,6 +64,8 @@ struct WithRoomForChildren {
   using value_type = Block;
 
   std::size_t children;
+  // Written by the one allocation that makes the node. The copy that the shared pointer keeps to free the block
+  // still points at the builder's local, but freeing never reads it.
   ChildList::Child** room;
 
   WithRoomForChildren(std::size_t count, ChildList::Child** where) : children(count), room(where) {}
