@@ -32,8 +32,12 @@ public:
   const Child* begin() const { return data_; }
   const Child* end() const { return data_ + size_; }
 
-  Child& push_back(Child child) {
+  /// Makes sure that the next `push_back` finds room, and so cannot throw.
+  void makeRoomForOne() {
     if (size_ == capacity_) grow();
+  }
+  Child& push_back(Child child) {
+    makeRoomForOne();
     return *::new (data_ + size_++) Child(std::move(child));
   }
   /// Takes `child` out and closes the gap. It must be in the list.

@@ -22,6 +22,7 @@ public:
 
 protected:
   using Widget::Widget;
+  Container(const Container&) = default;
 };
 
 class Panel final : public Container {

@@ -16,12 +16,14 @@ Node::~Node() {
   for (const auto& child : children_) child->parent_ = nullptr;
 }
 
-Node& Node::append(std::shared_ptr<Node> child) {
+Node& Node::adopt(std::shared_ptr<Node> child) {
   if (!child) throw LayoutError{"cannot append a null node to " + quoted(name)};
   for (const Node* above = this; above; above = above->parent_) {
     if (above == child.get()) throw LayoutError{"cannot append " + quoted(child->name) + " below itself"};
   }
-  child->detach();
+  // All that can fail comes before the child leaves its parent.
+  children_.makeRoomForOne();
+  static_cast<void>(child->detach());
   Node& added = *children_.push_back(std::move(child));
   added.parent_ = this;
   return added;
@@ -46,8 +48,14 @@ void Node::removeChildren() {
 }
 
 std::shared_ptr<Node> Node::clone() const {
-  auto copy =
-      visit(*this, []<class Kind>(const Kind& self) -> std::shared_ptr<Node> { return std::make_shared<Kind>(self); });
+  auto copy = visit(*this, []<class Kind>(const Kind& self) -> std::shared_ptr<Node> {
+    // A plain node's copy constructor is not public, since any node could be passed to it.
+    if constexpr (std::same_as<Kind, Node>) {
+      return std::shared_ptr<Node>(new Node(self));
+    } else {
+      return std::make_shared<Kind>(self);
+    }
+  });
   for (const auto& child : children_) copy->append(child->clone());
   return copy;
 }

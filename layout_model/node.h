@@ -44,8 +44,6 @@ public:
   static constexpr NodeKind nodeKind = NodeKind::Node;
 
   Node() : Node(nodeKind) {}
-  /// Copies the properties alone; see `clone`.
-  Node(const Node& other) : NodeCommon(other), rule(other.rule), kind_(other.kind_) {}
   Node& operator=(const Node&) = delete;
   virtual ~Node();
 
@@ -58,10 +56,15 @@ public:
   /// In the order of attachment, which is the order of drawing.
   std::span<const std::shared_ptr<Node>> children() const { return children_.view(); }
 
-  /// Makes `child` the last child, taking it from the parent it had. Throws if that would close a loop.
-  Node& append(std::shared_ptr<Node> child);
-  /// Takes the node from its parent and hands it over; null if it has no parent.
-  std::shared_ptr<Node> detach();
+  /// Makes `child` the last child, taking it from the parent it had. Throws if that would close a loop. If it throws,
+  /// for that or for want of memory, nothing has changed, and the caller still holds `child`.
+  template <std::derived_from<Node> Kind>
+  Node& append(const std::shared_ptr<Kind>& child) {
+    return adopt(child);
+  }
+  /// Takes the node from its parent and hands it over; null if it has no parent. The parent's share may have been the
+  /// only one, so keep what comes back for as long as the node is used.
+  [[nodiscard]] std::shared_ptr<Node> detach();
   /// Shares the ownership that the parent holds, leaving the node attached; null if it has no parent.
   std::shared_ptr<Node> heldByParent() const;
   void removeChildren();
@@ -99,6 +102,9 @@ public:
   }
 
 protected:
+  /// Copies the properties alone; see `clone`. Only a node of a final kind copies as a whole, so that nothing is
+  /// copied as one of its bases and then taken for the kind that it was.
+  Node(const Node& other) : NodeCommon(other), rule(other.rule), kind_(other.kind_) {}
   explicit Node(NodeKind kind) : kind_(kind) {
     if (isCentredByDefault(kind)) anchor = {0.5, 0.5};
     touch = takesTouchesByDefault(kind);
@@ -108,6 +114,7 @@ private:
   // The builder links a new tree in the room that it allocated, without the loop check and detaching of `append`.
   friend class TreeBuilder;
 
+  Node& adopt(std::shared_ptr<Node> child);
   Node& found(Node* node, std::string_view relation, std::string_view wanted) const;
   [[noreturn]] void throwWrongKind(NodeKind wanted) const;
 
@@ -121,9 +128,13 @@ class Widget : public Node {
 public:
   bool layoutEnabled = false;   ///< Whether the widget follows its rule when its parent changes size.
   bool sizedByContent = false;  ///< Whether its content gives its size in place of its rule. Only labels use it.
+  /// How many of the platform's touches press the widget now, which they keep: a button shows pressed, and a label
+  /// that changes its scale when touched stays grown, until the last of them lets go. A copy starts unpressed.
+  std::uint8_t pressedBy = 0;
 
 protected:
   using Node::Node;
+  Widget(const Widget& other) : Node(other), layoutEnabled(other.layoutEnabled), sizedByContent(other.sizedByContent) {}
 };
 
 }  // namespace lyo

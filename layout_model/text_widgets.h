@@ -16,6 +16,7 @@ public:
   AlignX alignX = AlignX::left;
   AlignY alignY = AlignY::top;
   bool touchScaleChange = false;
+  std::optional<Vec2> restingScale;  ///< While touches have grown the label, the scale that it goes back to.
   Colour textColour;
   int fontSize = 20;
   Text text;

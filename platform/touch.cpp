@@ -114,16 +114,27 @@ bool Touch::isTap() const {
 }
 
 void Touch::showPressed(bool pressed) {
+  if (pressed == pressing_) return;
+  pressing_ = pressed;
   Node& node = *chain_.front().node;
+  if (!isWidget(node.kind())) return;
+  // Several fingers may press one widget: the first to come on shows it pressed, and the last to leave lets it go.
+  auto& widget = static_cast<Widget&>(node);
+  if (pressed && widget.pressedBy++ > 0) return;
+  if (!pressed && widget.pressedBy > 1) {
+    --widget.pressedBy;
+    return;
+  }
+  if (!pressed) widget.pressedBy = 0;
   if (node.kind() == NodeKind::Button) node.as<Button>().pressed = pressed;
   if (node.kind() != NodeKind::Label) return;
-  if (pressed && !restingScale_ && node.as<Label>().touchScaleChange) {
-    restingScale_ = node.scale;
-    node.scale = grown(node.scale);
-  } else if (!pressed && restingScale_) {
+  auto& label = node.as<Label>();
+  if (pressed) {
+    label.restingScale = label.touchScaleChange ? std::optional{label.scale} : std::nullopt;
+    if (label.restingScale) label.scale = grown(label.scale);
+  } else if (const auto resting = std::exchange(label.restingScale, std::nullopt)) {
     // A scale that the logic has set meanwhile stays.
-    if (node.scale == grown(*restingScale_)) node.scale = *restingScale_;
-    restingScale_.reset();
+    if (label.scale == grown(*resting)) label.scale = *resting;
   }
 }
 

@@ -14,7 +14,7 @@ Node* nodeAt(Node& root, Vec2 point, Resources& resources);
 
 /// One finger on a tree, from coming down to lifting. It holds a button pressed, grows a label that changes its scale
 /// when touched, and toggles a check box; once it has moved far enough to be a drag, it scrolls the nearest list or
-/// scroll area that runs its way, or turns a pager.
+/// scroll area that runs its way, or turns a pager. Fingers on one widget press it together: see `Widget::pressedBy`.
 class Touch {
 public:
   /// The finger comes down. `resources` must outlive the touch; the nodes need not.
@@ -46,7 +46,7 @@ private:
   Vec2 point_;
   const Held* dragged_ = nullptr;
   double scrolledAtStart_ = 0;
-  std::optional<Vec2> restingScale_;  // The scale of a grown label before it grew.
+  bool pressing_ = false;  // Whether this finger counts among those that press the node that took it.
 };
 
 }  // namespace lyo::platform

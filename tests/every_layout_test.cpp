@@ -8,6 +8,7 @@
 #include "tests/textures_of.h"
 #include "tools/layoutview/dump.h"
 #include "tools/layoutview/render.h"
+#include "tools/layoutview/snapshot.h"
 
 namespace lyo {
 namespace {
@@ -76,6 +77,28 @@ TEST(EveryLayout, SharesNothingBetweenCallsButTheExtensionTable) {
     forEachNode(*second.root, [&](const Node& node) { ofSecond.insert(&node); });
     forEachNode(*first.root, [&](const Node& node) { EXPECT_FALSE(ofSecond.contains(&node)); });
     for (const Track& track : second.animation.tracks) EXPECT_TRUE(ofSecond.contains(track.node.get()));
+  });
+}
+
+TEST(EveryLayout, ClonesWholeSoThatTheCopyDrawsAsTheOriginal) {
+  platform::Resources resources;
+  const auto kindsOf = [](const Node& root) {
+    std::vector<NodeKind> kinds;
+    forEachNode(root, [&](const Node& node) { kinds.push_back(node.kind()); });
+    return kinds;
+  };
+  const auto pixelsOf = [&](Node& root, const platform::Box& view) {
+    const platform::Bitmap picture = view::snapshot(root, resources, view).picture;
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < picture.height(); ++y) std::ranges::copy(picture.row(y), std::back_inserter(pixels));
+    return pixels;
+  };
+  forEachModule([&](std::string_view path) {
+    const auto original = create(path).root;
+    const auto copy = original->clone();
+    EXPECT_EQ(kindsOf(*copy), kindsOf(*original));
+    const platform::Box view = view::extentOf(*original, resources);
+    EXPECT_TRUE(pixelsOf(*copy, view) == pixelsOf(*original, view));
   });
 }
 

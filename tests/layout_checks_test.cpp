@@ -36,6 +36,8 @@ static_assert(!IS_LAYOUT(sizedRoot(10, 10).hidden().holds(box)) && !IS_LAYOUT(si
 static_assert(IS_LAYOUT(sizedRoot(10, 10).holds(anchorSlot("slot"))));
 static_assert(!IS_LAYOUT(sizedRoot(10, 10).holds(anchorSlot("slot").holds(box))));
 static_assert(!IS_LAYOUT(sizedRoot(10, 10).holds(anchorSlot("slot").slotted())));
+static_assert(IS_LAYOUT(sizedRoot(10, 10).holds(box.holds(anchorSlot("slot")))));
+static_assert(!IS_LAYOUT(sizedRoot(10, 10).holds(box.holds(bareRoot()))));
 static_assert(IS_LAYOUT(sizedRoot(10, 10).holds(scrollArea("area").size(100, 100).innerSize(99, 99))));
 static_assert(!IS_LAYOUT(sizedRoot(10, 10).holds(scrollArea("area").size(100, 100).innerSize(98.9, 100))));
 static_assert(!IS_LAYOUT(sizedRoot(10, 10).holds(scrollArea("area").size(100, 100).innerSize(100, 98.9))));

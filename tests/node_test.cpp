@@ -7,6 +7,14 @@ constexpr auto rows =
     sizedRoot(100, 100).slotted().holds(panel("first").holds(label("value", "deep", 20)), label("value", "shallow", 20),
                                         image("Value", picture::coin), label("value", "last", 20));
 
+// A node copies only whole, as its own kind: copied as one of its bases it would still say that it was the kind.
+static_assert(std::is_copy_constructible_v<Label> && std::is_copy_constructible_v<Panel> &&
+              std::is_copy_constructible_v<Sprite>);
+static_assert(!std::is_constructible_v<Node, const Node&> && !std::is_constructible_v<Node, const Label&> &&
+              !std::is_constructible_v<Node, Sprite&&>);
+static_assert(!std::is_constructible_v<Widget, const Label&> && !std::is_constructible_v<Container, const Panel&> &&
+              !std::is_constructible_v<Widget, Panel&&>);
+
 TEST(Node, MadeDirectlyHasTheModelsDefaultsAndNotTheVocabularys) {
   const Panel plainPanel;
   EXPECT_EQ(plainPanel.background.opacity, 255);
@@ -43,7 +51,7 @@ TEST(Node, AppendMovesANodeAndRefusesLoops) {
 
   EXPECT_THAT([&] { moved.append(root); }, throwsNaming("\"Layer\""));
   EXPECT_THROW(root->append(root), LayoutError);
-  EXPECT_THROW(root->append(nullptr), LayoutError);
+  EXPECT_THROW(root->append(std::shared_ptr<Node>{}), LayoutError);
   EXPECT_EQ(root->detach(), nullptr);
 }
 

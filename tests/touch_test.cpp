@@ -138,6 +138,47 @@ TEST_F(TouchTest, ALabelThatChangesItsScaleGrowsEvenlyWhileTheFingerIsOnIt) {
   EXPECT_EQ(root->get<Label>("stays").scale, (Vec2{1, 1})) << "without the flag";
 }
 
+constexpr auto pressable = sizedRoot(300, 100).holds(label("grows", "器魂升级", 22).at(100, 50).touchScaleChange(),
+                                                     button("ok").size(40, 40).at(250, 50));
+
+TEST_F(TouchTest, FingersOnOneWidgetPressItOnceUntilTheLastLetsGoInEitherOrder) {
+  root = create<pressable>().root;
+  auto& grows = root->get<Label>("grows");
+  grows.touch = true;
+  auto& ok = root->get<Button>("ok");
+  const Vec2 resting{0.9, 0.9};
+  for (const bool firstEndsFirst : {true, false}) {
+    for (const bool lifted : {true, false}) {
+      SCOPED_TRACE(std::string{firstEndsFirst ? "the first" : "the second"} + " ends first, " +
+                   (lifted ? "lifted" : "cancelled"));
+      grows.scale = resting;
+      auto onLabel = std::make_unique<Touch>(root, Vec2{100, 50}, resources);
+      auto onButton = std::make_unique<Touch>(root, Vec2{250, 50}, resources);
+      const Vec2 grown = grows.scale;
+      ASSERT_GT(grown.x, resting.x);
+      auto secondOnLabel = std::make_unique<Touch>(root, Vec2{101, 50}, resources);
+      auto secondOnButton = std::make_unique<Touch>(root, Vec2{251, 50}, resources);
+      EXPECT_EQ(grows.scale, grown) << "grown once";
+      secondOnLabel->moveTo({100, 95});
+      secondOnLabel->moveTo({100, 50});
+      EXPECT_EQ(grows.scale, grown) << "after a finger slid off and back";
+
+      const auto end = [&](std::unique_ptr<Touch>& touch) {
+        if (lifted) touch->lift();
+        touch.reset();
+      };
+      end(firstEndsFirst ? onLabel : secondOnLabel);
+      end(firstEndsFirst ? onButton : secondOnButton);
+      EXPECT_EQ(grows.scale, grown) << "while a finger holds it";
+      EXPECT_TRUE(ok.pressed) << "while a finger holds it";
+      end(firstEndsFirst ? secondOnLabel : onLabel);
+      end(firstEndsFirst ? secondOnButton : onButton);
+      EXPECT_EQ(grows.scale, resting);
+      EXPECT_FALSE(ok.pressed);
+    }
+  }
+}
+
 constexpr auto listed = sizedRoot(100, 100).holds(verticalList("list").size(100, 100).itemMargin(10));
 
 TEST_F(TouchTest, AListPlacesItsItemsByDirectionGravityAndMargin) {
@@ -187,7 +228,7 @@ TEST_F(TouchTest, DraggingAnItemScrollsItsListWithinBounds) {
   EXPECT_EQ(nameAt(30, 99), "row0");
 
   list.scrolled = 90;
-  list.children().back()->detach();
+  const auto dropped = list.children().back()->detach();
   EXPECT_EQ(nameAt(30, 1), "row2") << "after the content shrank";
   drag({30, 50}, {30, 30});
   EXPECT_EQ(list.scrolled, 20) << "from where the content was shown";

@@ -31,6 +31,8 @@ private:
   }
 
   static constexpr void checkInnerNode(const NodeDescription& node) {
+    // Inside a layout only a label that reads a string table waits for its size, which its text then gives.
+    require(node.sized || node.kind == NodeKind::Label, "a bare root stands only at the top; inside, use anchorSlot");
     require(node.kind != NodeKind::Node || (node.childCount == 0 && !node.slotted), "an anchor slot is a bare point");
     require(node.kind != NodeKind::ScrollArea || (node.innerSize.width >= node.rule.size.width - 1 &&
                                                   node.innerSize.height >= node.rule.size.height - 1),
