@@ -23,7 +23,7 @@ std::vector<LayoutModule> allModules() {
   return modules;
 }
 
-/// Creates and drops every layout. The aim is at most 1.5 times `allocation_floor`, compared within one run.
+/// Creates and drops every layout. Compare it with `allocation_floor` within one run; the README gives the ratio.
 void create_all(benchmark::State& state) {
   const std::vector<LayoutModule> modules = allModules();
   for ([[maybe_unused]] auto iteration : state) {
