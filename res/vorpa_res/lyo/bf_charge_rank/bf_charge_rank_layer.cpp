@@ -32,8 +32,8 @@ constexpr std::string_view rules =
   "活动结束通过邮件形式发放活动奖励，请注意查收。";
 
 constexpr auto eventData = panel("panel_data").size(580, 490).at(360, 0).holds(
-  label("text_1", "活动时间：", 17, colour::paleBlueText).at(43.5, 500).followXY(),
-  label("text_time", "12:10:00", 17, colour::headingGold).at(87, 500).anchor(0, 0.5).followXY(),
+  label("text_1", "活动时间：", 17, colour::paleBlueText).at(0, 500).anchor(0, 0.5).followXY(),
+  label("text_time", "12:10:00", 17, colour::headingGold).at(77, 500).anchor(0, 0.5).followXY(),
   label("text_act_tip", rules, 17, colour::slateTextTwin).area(580, 80).at(0, 459).anchor(0, 1).followXY().hidden(),
   verticalList("list_award").size(429, 333).at(117, 137).gravity(Gravity::centreX),
   ownStanding);

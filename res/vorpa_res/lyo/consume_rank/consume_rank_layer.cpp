@@ -25,18 +25,18 @@ constexpr auto firstPlace = panel("panel_first_show").size(320, 500).at(33, 6).h
     .size(70, 70).at(306, 35).nineSlice(15, 11, 40, 48).titleStyle(14).defaultFont());
 
 constexpr auto ownStanding = siblings(
-  label("text_1_0", "我的排行：", 17, colour::paleBlueText).at(43.5, 399).followXY(),
-  label("text_my_rank", "未上榜", 17, colour::ochreText).at(87, 399).anchor(0, 0.5).followXY(),  // "not ranked"
-  label("text_1_0_0", "消费金额：", 17, colour::paleBlueText).at(280.5, 399).followXY(),
-  label("text_my_value", "99999", 17, colour::headingGold).at(324, 399).anchor(0, 0.5).followXY(),
+  label("text_1_0", "我的排行：", 17, colour::paleBlueText).at(0, 399).anchor(0, 0.5).followXY(),
+  label("text_my_rank", "未上榜", 17, colour::ochreText).at(77, 399).anchor(0, 0.5).followXY(),  // "not ranked"
+  label("text_1_0_0", "消费金额：", 17, colour::paleBlueText).at(237, 399).anchor(0, 0.5).followXY(),
+  label("text_my_value", "99999", 17, colour::headingGold).at(314, 399).anchor(0, 0.5).followXY(),
   image("image_money_type", picture::moneyIcon).size(30, 30).at(410, 399));
 
 constexpr std::string_view rules =
   "活动期间，按玩家实际消费元宝金额进行排行，可获得超高额度的专属奖励！活动奖励将通过邮件形式发放";
 
 constexpr auto eventData = panel("panel_data").size(580, 490).at(376, 0).holds(
-  label("text_1", "活动时间：", 17, colour::paleBlueText).at(43.5, 474).followXY(),
-  label("text_time", "12:10:00", 17, colour::headingGold).at(87, 474).anchor(0, 0.5).followXY(),
+  label("text_1", "活动时间：", 17, colour::paleBlueText).at(0, 474).anchor(0, 0.5).followXY(),
+  label("text_time", "12:10:00", 17, colour::headingGold).at(77, 474).anchor(0, 0.5).followXY(),
   label("text_act_tip", rules, 17, colour::slateTextTwin).area(580, 80).at(0, 459).anchor(0, 1).followXY(),
   verticalList("list_award").size(580, 360).at(0, 19).gravity(Gravity::centreX),
   ownStanding,
