@@ -7,7 +7,7 @@ namespace lyo::bossDoubleDown::bossDoubleDownlayer {
 constexpr std::string_view introduction = "活动期间斩妖除魔，神州妖魔，蛮荒禁地，虚无之地都享受双倍掉落哦！";
 
 constexpr auto topBand = panel("Panel_top").size(958, 120).at(3, 361).followWidth().holds(
-  label("Text_topDec", introduction, 16, colour::headingGold).at(347, 80),
+  label("Text_topDec", introduction, 16, colour::headingGold).at(90, 80).anchor(0, 0.5),
   label("Text_activeTime_0", "活动介绍:", 16, colour::paleBlueText).at(50, 80),  // "introduction"
   label("Text_activeTime", "活动时间:", 16, colour::paleBlueText).at(50, 48),
   label("Text_time", "00:00:00", 16, colour::headingGold).at(90, 48).anchor(0, 0.5));
