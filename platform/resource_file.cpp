@@ -1,5 +1,6 @@
 #include "platform/resource_file.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace lyo::platform {
@@ -12,6 +13,19 @@ std::filesystem::path underRoot(std::string_view path) {
     throw ResourceError{"the path leads out of the resource folder"};
   }
   return inside;
+}
+
+std::filesystem::path resolvedUnder(const std::filesystem::path& root, const std::filesystem::path& inside) {
+  std::error_code error;
+  const std::filesystem::path home = std::filesystem::canonical(root, error);
+  if (error) throw ResourceError{error.message()};
+  // Each link on the way is read and followed by its name alone: nothing that it leads to is opened.
+  const std::filesystem::path resolved = std::filesystem::canonical(home / inside, error);
+  if (error) throw ResourceError{error.message()};
+  if (std::ranges::mismatch(home, resolved).in1 != home.end()) {
+    throw ResourceError{"a link leads out of the resource folder"};
+  }
+  return resolved;
 }
 
 std::string readFile(const std::filesystem::path& path, std::uintmax_t largest) {

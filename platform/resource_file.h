@@ -23,6 +23,11 @@ constexpr std::uintmax_t largestFontFile = std::uintmax_t{256} << 20;
 /// or climbs out of the root, so that nothing outside is ever opened.
 std::filesystem::path underRoot(std::string_view path);
 
+/// Where `inside`, as `underRoot` gives it, leads from `root` once every symbolic link along it is followed. A link
+/// may lead to any file or folder inside the root, by any way round. Throws `ResourceError` if one leads out, which is
+/// found from the links alone, before anything outside is opened, or if the file is missing.
+std::filesystem::path resolvedUnder(const std::filesystem::path& root, const std::filesystem::path& inside);
+
 /// A regular file of at most `largest` bytes. Throws `ResourceError`.
 std::string readFile(const std::filesystem::path& path, std::uintmax_t largest);
 

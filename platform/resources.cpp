@@ -45,7 +45,7 @@ const Bitmap* Resources::decodeOnce(TextureSource source, std::string_view path,
 }
 
 std::string Resources::fileUnderRoot(std::string_view path, std::uintmax_t largest) const {
-  return readFile(*root_ / underRoot(path), largest);
+  return readFile(resolvedUnder(*root_, underRoot(path)), largest);
 }
 
 void Resources::load(std::string_view sheetPath) {

@@ -27,6 +27,8 @@ complains() {
 # The width and height in a PNG file's header.
 size_of() { od -An -tu4 --endian=big -j16 -N8 "$1" | xargs; }
 
+font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+
 succeeds $strip list
 succeeds "{\"module\":\"$strip\",\"nodes\":[{\"name\":\"Layer\"" dump res/vorpa_res/lyo/$strip
 succeeds '"text":"#191"' dump common/scroll_menu_item
@@ -66,3 +68,19 @@ mkdir -p padded/vorpa_res/ui/common_
 truncate -s 4G padded/vorpa_res/ui/common_/0.plist
 complains "vorpa_res/ui/common_/0.plist: the file has 4294967296 bytes" render $strip --assets padded --out padded-out
 [[ -s padded-out/$strip.png ]] || fail "a picture is written in spite of a sheet too large"
+
+# A resource folder that holds all that the strip needs. A link from one place in it to another is followed.
+mkdir -p game/vorpa_res/ui/common_
+frame() { echo "<key>vorpa_res/ui/common_/$1</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict>"; }
+frames="$(frame black_alpha2.png.png)$(frame countdown_bg.png)"
+echo "<plist><dict><key>frames</key><dict>$frames</dict></dict></plist>" >game/vorpa_res/ui/common_/0.plist
+"$layoutview" render $strip --out game >/dev/null && mv game/$strip.png game/picture.png || fail "render $strip"
+ln -s ../../../picture.png game/vorpa_res/ui/common_/0.png
+cp "$font" game/font0.ttf
+in_game=(render $strip --assets game --out game-out)
+succeeds wrote "${in_game[@]}"
+
+# A link that leads out of the folder is refused.
+ln -sfn /etc/passwd game/vorpa_res/ui/common_/0.png
+complains "vorpa_res/ui/common_/0.png: a link leads out of the resource folder" "${in_game[@]}"
+ln -sfn ../../../picture.png game/vorpa_res/ui/common_/0.png

@@ -199,6 +199,42 @@ TEST_F(ResourcesTest, NothingOutsideTheFolderIsOpened) {
   EXPECT_NE(file("ui/../ui/atlas.png"), nullptr) << "a path that stays inside";
 }
 
+TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhereItLeadsInsideTheFolder) {
+  const AssetFolder elsewhere;
+  elsewhere.writePng("atlas.png", {{R}});
+  const auto link = [&](const char* name, const std::filesystem::path& target) {
+    std::filesystem::create_symlink(target, assets.root() / name);
+  };
+  link("near.png", "ui/atlas.png");
+  link("ui/absolute.png", assets.root() / "ui/atlas.png");
+  link("folder", "ui");
+  link("ui/out-and-back", "../../" + assets.root().filename().string());
+  link("passwd.png", "/etc/passwd");
+  link("ui/outside.png", elsewhere.root() / "atlas.png");
+  link("ui/climbing.png", "../../" + elsewhere.root().filename().string() + "/atlas.png");
+  link("away", elsewhere.root());
+
+  for (const char* path : {"near.png", "ui/absolute.png", "folder/atlas.png", "ui/out-and-back/ui/atlas.png"}) {
+    ASSERT_NE(file(path), nullptr) << path;
+    EXPECT_EQ(pixelsOf(*file(path)), pixelsOf(*file("ui/atlas.png"))) << path;
+  }
+  EXPECT_THAT(resources.problems(), ElementsAre());
+  std::size_t problems = 0;
+  for (const char* path : {"passwd.png", "ui/outside.png", "ui/climbing.png", "away/atlas.png"}) {
+    EXPECT_EQ(file(path), nullptr) << path;
+    ASSERT_EQ(resources.problems().size(), ++problems) << path;
+    EXPECT_EQ(resources.problems().back(), std::string{path} + ": a link leads out of the resource folder");
+  }
+
+  // The folder may itself be named by a link.
+  const AssetFolder links;
+  std::filesystem::create_symlink(assets.root(), links.root() / "assets");
+  resources = Resources{links.root() / "assets"};
+  EXPECT_NE(file("folder/atlas.png"), nullptr);
+  EXPECT_EQ(file("away/atlas.png"), nullptr);
+  EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("away/atlas.png: a link leads out")));
+}
+
 TEST_F(ResourcesTest, AFileTooLargeForItsKindIsRefusedUnread) {
   const auto writeSparse = [&](const char* path, std::uintmax_t size) {
     assets.write(path, "");
