@@ -110,6 +110,9 @@ void Font::verify() const {
   for (FT_UInt glyph = 0; glyph < face_->num_glyphs; ++glyph) {
     if (FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE) != 0) throw ResourceError{"the font has broken glyphs"};
   }
+  FT_UInt firstGlyph = 0;
+  FT_Get_First_Char(face_.get(), &firstGlyph);
+  if (firstGlyph == 0) throw ResourceError{"the font has no glyph for any character"};
 }
 
 double Font::advance(char32_t character, int fontSize) const {
@@ -123,7 +126,10 @@ double Font::baselineDrop(int fontSize) const { return (face_->ascender + face_-
 void Font::trace(cairo_t* cairo, std::u32string_view line, int fontSize, Vec2 baselineStart) const {
   GlyphTracer tracer{cairo, baselineStart, unit(fontSize)};
   for (const char32_t character : line) {
-    if (FT_Load_Char(face_.get(), character, FT_LOAD_NO_SCALE) == 0) tracer.trace(face_->glyph->outline);
+    const FT_UInt glyph = FT_Get_Char_Index(face_.get(), character);
+    traced_ = true;
+    inked_ = inked_ || glyph != 0;
+    if (FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE) == 0) tracer.trace(face_->glyph->outline);
     tracer.origin.x += advance(character, fontSize);
   }
 }

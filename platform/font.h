@@ -23,7 +23,8 @@ public:
   /// The Chinese font that Fontconfig offers. Throws `std::runtime_error` if the machine has none.
   static std::unique_ptr<Font> systemDefault();
 
-  /// Throws `ResourceError` if the file is cut short or any glyph is unreadable. FreeType lets both pass.
+  /// Throws `ResourceError` if the file is cut short, any glyph is unreadable or no character has a glyph. FreeType
+  /// lets all three pass.
   void verify() const;
 
   double advance(char32_t character, int fontSize) const;
@@ -31,6 +32,8 @@ public:
   double baselineDrop(int fontSize) const;
   /// Adds the outlines of one line of text to the current path, with y upwards.
   void trace(cairo_t* cairo, std::u32string_view line, int fontSize, Vec2 baselineStart) const;
+  /// Whether `trace` has been given characters and the font had a glyph for none of them.
+  bool drewNothing() const { return traced_ && !inked_; }
 
 private:
   double unit(int fontSize) const { return 1.0 * fontSize / face_->units_per_EM; }
@@ -38,6 +41,9 @@ private:
   std::string file_;  // The face reads from it for as long as it lives.
   Handle<FT_LibraryRec_, FT_Done_FreeType> library_;
   Handle<FT_FaceRec, FT_Done_Face> face_;
+  // What `trace` has been given, for `drewNothing` alone: no drawing depends on it.
+  mutable bool traced_ = false;
+  mutable bool inked_ = false;
 };
 
 }  // namespace lyo::platform

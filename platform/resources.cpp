@@ -73,6 +73,12 @@ const Font& Resources::font(std::string_view file) {
   return *defaultFont_;
 }
 
+void Resources::reportFontsThatDrewNothing() {
+  for (const auto& [path, font] : fonts_) {
+    if (font && font->drewNothing()) report(path, "the font has a glyph for none of the characters drawn in it");
+  }
+}
+
 const Bitmap* Resources::image(std::string_view path) {
   return decodeOnce(TextureSource::file, path,
                     [&] { return std::optional{decodeImage(fileUnderRoot(path, largestPictureFile))}; });

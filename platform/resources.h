@@ -35,6 +35,9 @@ public:
   /// The default font if `file` is empty or cannot be had.
   const Font& font(std::string_view file);
 
+  /// Notes each font from the root that had a glyph for none of the characters drawn in it. Call it once all is drawn.
+  void reportFontsThatDrewNothing();
+
   /// Each is a path, a colon and a reason.
   const std::vector<std::string>& problems() const { return problems_; }
 

@@ -27,7 +27,22 @@ complains() {
 # The width and height in a PNG file's header.
 size_of() { od -An -tu4 --endian=big -j16 -N8 "$1" | xargs; }
 
+# number_at FILE OFFSET: the big-endian 32-bit number there.
+number_at() { od -An -tu4 --endian=big -j"$2" -N4 "$1" | xargs; }
+
+# with_glyphs N FILE: writes the game's font to FILE with the count of glyphs in its maximum profile set to N < 256.
 font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+with_glyphs() {
+  cp "$font" "$2"
+  local directory tables entry count
+  directory=$(number_at "$2" 12)  # that of the first font in the collection
+  tables=$(($(number_at "$2" $((directory + 4))) >> 16))
+  for ((entry = directory + 12; entry < directory + 12 + 16 * tables; entry += 16)); do
+    [[ $(dd if="$2" bs=1 skip=$entry count=4 status=none) == maxp ]] || continue
+    count=$(($(number_at "$2" $((entry + 8))) + 4))
+    printf "\\0\\x$(printf %02x "$1")" | dd of="$2" bs=1 seek=$count conv=notrunc status=none
+  done
+}
 
 succeeds $strip list
 succeeds "{\"module\":\"$strip\",\"nodes\":[{\"name\":\"Layer\"" dump res/vorpa_res/lyo/$strip
@@ -84,3 +99,9 @@ succeeds wrote "${in_game[@]}"
 ln -sfn /etc/passwd game/vorpa_res/ui/common_/0.png
 complains "vorpa_res/ui/common_/0.png: a link leads out of the resource folder" "${in_game[@]}"
 ln -sfn ../../../picture.png game/vorpa_res/ui/common_/0.png
+
+# A font that can draw none of the text is named. Cut to its first three glyphs, this one maps only the null character.
+with_glyphs 0 game/font0.ttf
+complains "font0.ttf: the font has no glyph for any character" "${in_game[@]}"
+with_glyphs 3 game/font0.ttf
+complains "font0.ttf: the font has a glyph for none of the characters drawn in it" "${in_game[@]}"

@@ -293,18 +293,33 @@ TEST_F(ResourcesTest, APictureThatMemoryCannotHoldIsNamed) {
   EXPECT_EXIT(withLittleMemory(), testing::ExitedWithCode(0), "");
 }
 
+/// The font with the count of glyphs in its maximum profile set to nought, and its other tables as they were.
+std::string withNoGlyphs(std::string font) {
+  const std::size_t directory = font.starts_with("ttcf") ? bigEndianAt(font, 12) : 0;
+  const std::size_t end = directory + 12 + 16 * (bigEndianAt(font, directory + 4) >> 16);
+  for (std::size_t entry = directory + 12; entry < end; entry += 16) {
+    if (font.compare(entry, 4, "maxp") == 0) return font.replace(bigEndianAt(font, entry + 8) + 4, 2, 2, '\0');
+  }
+  throw std::invalid_argument{"the font has no maximum profile"};
+}
+
 TEST_F(ResourcesTest, TheGameFontComesFromTheRootUnlessItIsBroken) {
   const std::string sound = readFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", largestFontFile);
   assets.write("font0.ttf", sound);
   EXPECT_NE(&resources.font("font0.ttf"), &resources.font(""));
 
-  // At four million bytes the glyphs are all there, and only a later table is lost.
-  for (const std::size_t length : {0, 5'000, 4'000'000}) {
-    assets.write("font0.ttf", sound.substr(0, length));
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty", ""},
+      {"cut short", sound.substr(0, 5'000)},
+      {"with its glyphs whole but a later table lost", sound.substr(0, 4'000'000)},
+      {"with no glyphs", withNoGlyphs(sound)},
+  };
+  for (const auto& [what, bytes] : cases) {
+    assets.write("font0.ttf", bytes);
     resources = Resources{assets.root()};
-    EXPECT_EQ(&resources.font("font0.ttf"), &resources.font("")) << length;
+    EXPECT_EQ(&resources.font("font0.ttf"), &resources.font("")) << what;
     resources.font("font0.ttf");
-    EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("font0.ttf"))) << length;
+    EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("font0.ttf"))) << what;
   }
 }
 

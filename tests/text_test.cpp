@@ -1,5 +1,6 @@
 #include "platform/painter.h"
 #include "platform/placement.h"
+#include "platform/resource_file.h"
 #include "platform/typing.h"
 #include "platform/utf8.h"
 #include "tests/asset_folder.h"
@@ -100,6 +101,36 @@ TEST(Utf8, EachInvalidByteBecomesOneReplacementCharacter) {
                                                                {"\xC0\xAF", U"\uFFFD\uFFFD"},
                                                                {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}};
   for (const auto& [bytes, characters] : cases) EXPECT_EQ(decodeUtf8(bytes), characters);
+}
+
+constexpr auto captions =
+    sizedRoot(100, 40).holds(label("first", "", 16).at(50, 30), label("second", "", 16).at(50, 10));
+
+TEST(GameFontTest, IsNamedOnceIfItHasAGlyphForNoneOfTheCharactersDrawnInIt) {
+  const AssetFolder assets;
+  assets.write("font0.ttf", readFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", largestFontFile));
+  const std::vector<std::string> named{"font0.ttf: the font has a glyph for none of the characters drawn in it"};
+  // The font has Chinese characters and no Gothic letters.
+  const struct {
+    const char* first;
+    const char* second;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {"", "", {}},
+      {"𐌰𐌱", "", named},
+      {"𐌰𐌱", "中", {}},
+  };
+  for (const auto& [first, second, problems] : cases) {
+    Resources resources{assets.root()};
+    const auto root = create<captions>().root;
+    root->get<Label>("first").text = first;
+    root->get<Label>("second").text = second;
+    Bitmap bitmap{100, 40};
+    paint(*root, resources, bitmap);
+    resources.reportFontsThatDrewNothing();
+    resources.reportFontsThatDrewNothing();
+    EXPECT_EQ(resources.problems(), problems) << first << second;
+  }
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
   const auto resources = std::make_shared<platform::Resources>(arguments.assets);
 
   std::size_t reported = 0;
+  const auto complainOfNewProblems = [&] {
+    while (reported < resources->problems().size()) complain(resources->problems()[reported++]);
+  };
   bool whole = true;
   for (const std::string& module : modules) {
     std::optional<view::Snapshot> snapshot;
@@ -68,7 +71,7 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
     } catch (const std::bad_alloc&) {
       problem = "out of memory, so no picture is written";
     }
-    while (reported < resources->problems().size()) complain(resources->problems()[reported++]);
+    complainOfNewProblems();
     if (problem) complain(module + ": " + *problem);
     whole = whole && !problem;
     if (!snapshot) continue;
@@ -83,6 +86,8 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
       whole = false;
     }
   }
+  resources->reportFontsThatDrewNothing();
+  complainOfNewProblems();
   return reported == 0 && whole;
 }
 
