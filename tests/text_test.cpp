@@ -72,11 +72,12 @@ TEST_F(TextTest, AlignmentPlacesTheTextInItsArea) {
 
 TEST_F(TextTest, OutlineAndShadowLieAroundAndBehindTheText) {
   const Box plain = inkOf(free);
-  free.outline = Outline{.colour = {255, 0, 0}, .width = 3};
-  EXPECT_NEAR(inkOf(free, red).width(), plain.width() + 6, 2);
+  // Each at half its opacity, as premultiplied pixels show it.
+  free.outline = Outline{.colour = {255, 0, 0}, .alpha = 128, .width = 3};
+  EXPECT_NEAR(inkOf(free, 0x80800000).width(), plain.width() + 6, 2);
   EXPECT_FALSE(inkOf(free, white).empty());
-  free.shadow = Shadow{.colour = {0, 0, 255}, .offsetX = 30, .offsetY = -30};
-  expectCentredOn(inkOf(free, blue), {80, 20});
+  free.shadow = Shadow{.colour = {0, 0, 255}, .alpha = 128, .offsetX = 30, .offsetY = -30};
+  expectCentredOn(inkOf(free, 0x80000080), {80, 20});
 }
 
 TEST_F(TextTest, AnInputShowsItsPlaceholderUntilSomethingIsTyped) {

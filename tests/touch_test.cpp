@@ -292,17 +292,22 @@ constexpr auto paged = sizedRoot(100, 100).holds(pager("pages").size(60, 40));
 TEST_F(TouchTest, APagerShowsOnePageAndTurnsByALongEnoughDrag) {
   root = create<paged>().root;
   auto& pager = root->get<Pager>("pages");
-  addCells(pager, 2);
-  const std::pair<double, std::size_t> drags[] = {{25, 0}, {-10, 0}, {-25, 1}, {-25, 1}, {25, 0}, {25, 0}};
+  addCells(pager, 3);
+  const std::pair<double, std::size_t> drags[] = {{25, 0}, {-10, 0}, {-25, 1}, {-25, 2}, {-25, 2}, {25, 1}, {25, 0}};
   for (const auto& [travel, page] : drags) {
     drag({30, 20}, {30 + travel, 20});
     EXPECT_EQ(pager.page, page);
     EXPECT_EQ(nameAt(30, 20), "row" + std::to_string(page));
   }
-  pager.page = 7;
-  EXPECT_EQ(nameAt(30, 20), "row1") << "a page past the last";
-  drag({30, 20}, {55, 20});
-  EXPECT_EQ(pager.page, 0);
+  // A page past the last, which the logic may set, counts as the last.
+  const std::pair<double, std::size_t> fromPastTheLast[] = {{-25, 2}, {25, 1}};
+  for (const auto& [travel, page] : fromPastTheLast) {
+    pager.page = 6;
+    EXPECT_EQ(nameAt(30, 20), "row2");
+    drag({30, 20}, {30 + travel, 20});
+    EXPECT_EQ(pager.page, page) << travel;
+  }
+  pager.page = 0;
   pager.touch = false;
   drag({30, 20}, {0, 20});
   EXPECT_EQ(pager.page, 0);
