@@ -109,6 +109,17 @@ TEST(Builder, EstimatesLabelsAsTheGameFontMeasuresThem) {
   for (const auto& [text, fontSize, measured] : cases) EXPECT_EQ(estimateLabelSize(text, fontSize), measured) << text;
 }
 
+TEST(Builder, EstimatesALabelAsIfAStrayContinuationByteWereNotThere) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"y\x80z", "yz"},
+      {"国\xBF国", "国国"},
+      {"\x80\xBFx\x80", "x"},
+      {"é\x80\x80国", "é国"},
+  };
+  for (const auto& [stray, clean] : cases)
+    EXPECT_EQ(estimateLabelSize(stray, 20), estimateLabelSize(clean, 20)) << clean;
+}
+
 struct EditableStrings final : StringTable {
   std::optional<std::string> entry(int index) const override {
     return entries.contains(index) ? std::optional{entries.at(index)} : std::nullopt;
