@@ -34,35 +34,69 @@ std::string sheetOf(const std::string& frames, const std::string& texture = "atl
          "</string></dict></dict></plist>";
 }
 
-/// A picture of one column and 64 rows, all of `pixel`, given in the components of `space`.
-std::string jpegOf(J_COLOR_SPACE space, std::vector<JSAMPLE> pixel, bool adobeMarker = true) {
+struct JpegForm {
+  bool adobeMarker = true;
+  bool progressive = false;
+  JDIMENSION width = 1;
+  JDIMENSION height = 64;
+};
+
+/// A picture all of `pixel`, given in the components of `space`.
+std::string jpegOf(J_COLOR_SPACE space, std::vector<JSAMPLE> pixel, JpegForm form = {}) {
   jpeg_compress_struct state{};
   jpeg_error_mgr errors{};
   state.err = jpeg_std_error(&errors);
   jpeg_create_compress(&state);
-  std::array<unsigned char, 4096> buffer{};
-  unsigned char* out = buffer.data();
-  unsigned long size = buffer.size();
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
   jpeg_mem_dest(&state, &out, &size);
-  state.image_width = 1;
-  state.image_height = 64;
+  state.image_width = form.width;
+  state.image_height = form.height;
   state.input_components = static_cast<int>(pixel.size());
   state.in_color_space = space;
   jpeg_set_defaults(&state);
-  state.write_Adobe_marker = adobeMarker;
+  state.write_Adobe_marker = form.adobeMarker;
+  if (form.progressive) jpeg_simple_progression(&state);
   jpeg_start_compress(&state, TRUE);
-  for (JSAMPROW row = pixel.data(); state.next_scanline < state.image_height;) jpeg_write_scanlines(&state, &row, 1);
+  std::vector<JSAMPLE> row;
+  for (JDIMENSION x = 0; x < form.width; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
+  for (JSAMPROW samples = row.data(); state.next_scanline < state.image_height;) {
+    jpeg_write_scanlines(&state, &samples, 1);
+  }
   jpeg_finish_compress(&state);
   jpeg_destroy_compress(&state);
-  return {out, out + size};
+  std::string bytes{out, out + size};
+  std::free(out);
+  return bytes;
 }
 
 std::string redJpeg() { return jpegOf(JCS_RGB, {255, 0, 0}); }
 
-/// Each channel within a few steps, as a lossy file keeps it.
-bool closeTo(Pixel pixel, Pixel expected) {
+/// The checksum that closes each chunk of a PNG file.
+std::uint32_t crc32(std::string_view bytes) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (const char byte : bytes) {
+    crc ^= static_cast<unsigned char>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+  }
+  return ~crc;
+}
+
+/// `png` with another size in its header, which is sound but for what follows it.
+std::string withSize(std::string png, std::uint32_t width, std::uint32_t height) {
+  const auto put = [&png](std::size_t at, std::uint32_t number) {
+    for (int byte = 0; byte < 4; ++byte) png[at + byte] = static_cast<char>(number >> (24 - 8 * byte));
+  };
+  put(16, width);
+  put(20, height);
+  put(29, crc32(std::string_view{png}.substr(12, 17)));
+  return png;
+}
+
+/// Each channel within `steps`, as a lossy file keeps it.
+bool closeTo(Pixel pixel, Pixel expected, int steps) {
   for (const int shift : {0, 8, 16, 24}) {
-    if (std::abs(static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 4) {
+    if (std::abs(static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > steps) {
       return false;
     }
   }
@@ -109,18 +143,24 @@ TEST_F(ResourcesTest, ReadsJpegInColourGreyOrInk) {
     const char* file;
     std::string bytes;
     Pixel expected;
+    int steps = 4;
   } cases[] = {
       {"colour.jpg", redJpeg(), 0xFFFF0000},
       {"grey.jpg", jpegOf(JCS_GRAYSCALE, {136}), 0xFF888888},
       // With Adobe's marker each ink is stored inverted: none of cyan, all of magenta and yellow, no black.
       {"ink.jpg", jpegOf(JCS_CMYK, {255, 0, 0, 255}), 0xFFFF0000},
-      {"plain-ink.jpg", jpegOf(JCS_CMYK, {0, 255, 0, 128}, false), 0xFF7F007F},
+      {"plain-ink.jpg", jpegOf(JCS_CMYK, {0, 255, 0, 128}, {.adobeMarker = false}), 0xFF7F007F},
+      // A flat picture at the ends of the range comes through exactly: no ink is white, and full black is black.
+      {"no-ink.jpg", jpegOf(JCS_CMYK, {255, 255, 255, 255}), 0xFFFFFFFF, 0},
+      {"black-ink.jpg", jpegOf(JCS_CMYK, {255, 255, 255, 0}), 0xFF000000, 0},
+      {"plain-no-ink.jpg", jpegOf(JCS_CMYK, {0, 0, 0, 0}, {.adobeMarker = false}), 0xFFFFFFFF, 0},
+      {"plain-black-ink.jpg", jpegOf(JCS_CMYK, {0, 0, 0, 255}, {.adobeMarker = false}), 0xFF000000, 0},
   };
-  for (const auto& [path, bytes, expected] : cases) {
+  for (const auto& [path, bytes, expected, steps] : cases) {
     assets.write(path, bytes);
     ASSERT_NE(file(path), nullptr) << path;
     EXPECT_EQ(file(path)->height(), 64) << path;
-    EXPECT_PRED2(closeTo, pixelAt(*file(path), 0, 0), expected) << path;
+    EXPECT_PRED3(closeTo, pixelAt(*file(path), 0, 0), expected, steps) << path;
   }
   EXPECT_THAT(resources.problems(), ElementsAre());
 }
@@ -134,11 +174,35 @@ TEST_F(ResourcesTest, ABrokenImageIsNamedOnce) {
   assets.write("headless.jpg", jpeg.substr(0, 30));
   assets.write("cut.jpg", jpeg.substr(0, jpeg.size() - 12));
   std::size_t problems = 0;
-  for (const char* path : {"absent.png", "ui", "empty.png", "cut.png", "huge.png", "headless.jpg", "cut.jpg"}) {
+  const char* const broken[] = {"absent.png", "ui", "empty.png", "cut.png", "huge.png", "headless.jpg", "cut.jpg"};
+  for (const char* path : broken) {
     EXPECT_FALSE(file(path) || file(path)) << path;
     ASSERT_EQ(resources.problems().size(), ++problems) << path;
     EXPECT_THAT(resources.problems().back(), StartsWith(path));
   }
+
+  // Nor is it read again, even once it is mended.
+  for (const char* path : broken) {
+    std::filesystem::remove_all(assets.root() / path);
+    assets.write(path, png);
+    EXPECT_EQ(file(path), nullptr) << path;
+  }
+}
+
+TEST_F(ResourcesTest, APictureMayBeAsLargeAsTheLargestSideAndNoLarger) {
+  constexpr int largest = Bitmap::largestSide;
+  assets.writePng("wide.png", {std::vector<Pixel>(largest, R)});
+  assets.writePng("tall.png", Pixels(largest, {R}));
+  const std::string wide = readFile(assets.root() / "wide.png", largestPictureFile);
+  assets.write("wider.png", withSize(wide, largest + 1, 1));
+  assets.write("taller.png", withSize(wide, 1, largest + 1));
+
+  ASSERT_TRUE(file("wide.png") && file("tall.png"));
+  EXPECT_EQ(file("wide.png")->width(), largest);
+  EXPECT_EQ(file("tall.png")->height(), largest);
+  EXPECT_FALSE(file("wider.png") || file("taller.png"));
+  EXPECT_THAT(resources.problems(),
+              ElementsAre(HasSubstr("8193 x 1 is empty or too large"), HasSubstr("1 x 8193 is empty or too large")));
 }
 
 TEST_F(ResourcesTest, ABrokenSheetOrFrameIsNamedOnce) {
@@ -196,6 +260,8 @@ TEST_F(ResourcesTest, NothingOutsideTheFolderIsOpened) {
   }
   EXPECT_EQ(&resources.font("../font0.ttf"), &resources.font(""));
   EXPECT_THAT(resources.problems().back(), StartsWith("../font0.ttf: the path leads out"));
+  resources.load("");
+  EXPECT_THAT(resources.problems().back(), StartsWith(": the path leads out")) << "the folder itself";
   EXPECT_NE(file("ui/../ui/atlas.png"), nullptr) << "a path that stays inside";
 }
 
@@ -269,28 +335,51 @@ TEST_F(ResourcesTest, DropsTheLeastRecentlyUsedPicturesOnceTheBudgetIsPassed) {
   EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("b.png: ")));
 }
 
+TEST_F(ResourcesTest, KeepsHalfAGibibyteOfPicturesByDefault) {
+  // Two of the largest pictures fill the budget exactly, and anything more drops the one used less recently.
+  const std::string largest = jpegOf(JCS_RGB, {255, 0, 0}, {.width = 8192, .height = 8192});
+  for (const char* path : {"a.jpg", "b.jpg"}) assets.write(path, largest);
+  ASSERT_TRUE(file("a.jpg") && file("b.jpg"));
+  for (const char* path : {"a.jpg", "b.jpg"}) std::filesystem::remove(assets.root() / path);
+  EXPECT_TRUE(file("a.jpg") && file("b.jpg")) << "both still held";
+
+  ASSERT_NE(file("ui/atlas.png"), nullptr);
+  EXPECT_NE(file("b.jpg"), nullptr);
+  EXPECT_EQ(file("a.jpg"), nullptr) << "dropped, and read again";
+  EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("a.jpg: ")));
+}
+
 TEST_F(ResourcesTest, APictureThatMemoryCannotHoldIsNamed) {
 #ifdef __has_feature
 #if __has_feature(address_sanitizer)
   GTEST_SKIP() << "the sanitizer needs more address space than the test allows";
 #endif
 #endif
-  // The header's size is that of the largest picture, which is allocated before the rest of the file is read.
-  std::string png = readFile(assets.root() / "ui/atlas.png", largestPictureFile);
-  png.replace(16, 8, std::string{"\0\0\x20\0\0\0\x20\0", 8});
-  assets.write("vast.png", png);
+  // Each header gives the largest size, and the rest of the file is cut short. The picture is allocated first, and
+  // then what the decoder needs: a PNG decoder a whole picture of its own, a progressive JPEG decoder all the
+  // coefficients.
+  constexpr int largest = Bitmap::largestSide;
+  assets.write("vast.png", withSize(readFile(assets.root() / "ui/atlas.png", largestPictureFile), largest, largest));
+  std::string jpeg = jpegOf(JCS_RGB, {255, 0, 0}, {.progressive = true, .width = 16, .height = 16});
+  jpeg.replace(jpeg.find("\xFF\xC2") + 5, 4, std::string{"\x20\0\x20\0", 4});
+  assets.write("vast.jpg", jpeg);
   resources.font("");  // Loaded before memory is short.
-  const auto withLittleMemory = [&] {
-    std::ifstream statm{"/proc/self/statm"};
-    rlim_t pages = 0;
-    statm >> pages;
-    const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (rlim_t{64} << 20);
-    const rlimit limit{room, room};
-    setrlimit(RLIMIT_AS, &limit);
-    const bool named = !file("vast.png") && resources.problems() == std::vector<std::string>{"vast.png: out of memory"};
-    std::exit(named ? 0 : 1);
-  };
-  EXPECT_EXIT(withLittleMemory(), testing::ExitedWithCode(0), "");
+
+  const rlim_t picture = Bitmap{largest, largest}.bytes();
+  const std::pair<const char*, rlim_t> cases[] = {{"vast.png", 0}, {"vast.png", picture}, {"vast.jpg", picture}};
+  for (const auto& [path, spare] : cases) {
+    const auto withLittleMemory = [&] {
+      std::ifstream statm{"/proc/self/statm"};
+      rlim_t pages = 0;
+      statm >> pages;
+      const rlim_t room = pages * sysconf(_SC_PAGESIZE) + spare + (rlim_t{64} << 20);
+      const rlimit limit{room, room};
+      setrlimit(RLIMIT_AS, &limit);
+      const bool named = !file(path) && resources.problems() == std::vector{std::string{path} + ": out of memory"};
+      std::exit(named ? 0 : 1);
+    };
+    EXPECT_EXIT(withLittleMemory(), testing::ExitedWithCode(0), "") << path << " with room for " << spare << " bytes";
+  }
 }
 
 /// The font with the count of glyphs in its maximum profile set to nought, and its other tables as they were.
