@@ -46,6 +46,17 @@ TEST_F(SnapshotTest, AMissingPictureIsAMidToneStandIn) {
   EXPECT_EQ(problem, std::nullopt);
 }
 
+/// The columns that hold a black pixel.
+std::set<int> blackColumns(const Bitmap& picture) {
+  std::set<int> black;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (pixelAt(picture, x, y) == 0xFF000000) black.insert(x);
+    }
+  }
+  return black;
+}
+
 constexpr auto banner = sizedRoot(100, 50).holds(
     label("wide", "", 80).at(50, 25), panel("middle").size(2, 2).at(50, 25).anchor(0.5, 0.5).fill(colour::black, 255));
 
@@ -59,25 +70,49 @@ TEST_F(SnapshotTest, APictureTooLargeIsCutAboutTheRootAndWhatReachesOutIsNamed) 
   const auto [picture, problem] = snapshot(*root, resources, extentOf(*root, resources));
   EXPECT_EQ(picture.width(), largestPictureSide);
   EXPECT_LT(picture.height(), 200);
-  std::set<int> black;
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (pixelAt(picture, x, y) == 0xFF000000) black.insert(x);
-    }
-  }
-  EXPECT_THAT(black, testing::ElementsAre(largestPictureSide / 2 - 1, largestPictureSide / 2));
+  EXPECT_THAT(blackColumns(picture), testing::ElementsAre(largestPictureSide / 2 - 1, largestPictureSide / 2));
   EXPECT_THAT(problem, testing::Optional(testing::AllOf(testing::HasSubstr("\"wide\", set in font0.ttf,"),
                                                         testing::HasSubstr("4096 x 4096"))));
+}
 
-  // Past the largest by less than a pixel, once grown to whole pixels.
-  const Snapshot barely = snapshot(*root, resources, {0.5, 0, largestPictureSide + 0.4, 10});
-  EXPECT_EQ(barely.picture.width(), largestPictureSide);
-  EXPECT_NE(barely.problem, std::nullopt);
+TEST_F(SnapshotTest, AViewIsGrownToWholePixelsAndCutOnlyIfItPassesTheLargest) {
+  const auto root = create<banner>().root;
+  const struct {
+    Box view;
+    int width;
+    bool cut;
+  } cases[] = {
+      // A view that passes a whole pixel by no more than a hundredth, at either end, takes no pixel more.
+      {{0, 0, largestPictureSide, 10}, largestPictureSide, false},
+      {{-0.005, 0, largestPictureSide, 10}, largestPictureSide, false},
+      {{0, 0, 100.01, 10}, 100, false},
+      {{-0.5, 0, 100, 10}, 101, false},
+      // Past the largest by less than a pixel, once grown to whole pixels.
+      {{0.5, 0, largestPictureSide + 0.4, 10}, largestPictureSide, true},
+      {{-0.5, 0, largestPictureSide, 10}, largestPictureSide, true},
+  };
+  for (const auto& [view, width, cut] : cases) {
+    const Snapshot taken = snapshot(*root, resources, view);
+    EXPECT_EQ(taken.picture.width(), width) << view.left << " to " << view.right;
+    EXPECT_EQ(taken.problem.has_value(), cut) << view.left << " to " << view.right;
+  }
+}
 
-  // A view that ends a hundredth past a whole pixel is not cut, and nothing is said of it.
-  const Snapshot whole = snapshot(*root, resources, {0, 0, 100.01, 10});
-  EXPECT_EQ(whole.picture.width(), 100);
-  EXPECT_EQ(whole.problem, std::nullopt);
+constexpr auto farOut = sizedRoot(100, 50).holds(
+    panel("middle").size(2, 2).at(50, 25).anchor(0.5, 0.5).fill(colour::black, 255),
+    panel("window").size(10, 10).clip().holds(image("clipped", quad).size(20000, 10)), image("far", quad).size(10, 10));
+
+TEST_F(SnapshotTest, ACutKeepsToTheViewAndNamesWhatReallyReachesOut) {
+  const auto root = create<farOut>().root;
+  // The root's middle lies 50 pixels in from the view's left or right end.
+  const std::pair<double, int> cases[] = {{10'000, 49}, {-10'000, largestPictureSide - 51}};
+  for (const auto& [x, middle] : cases) {
+    root->get("far").position.x = x;
+    const auto [picture, problem] = snapshot(*root, resources, extentOf(*root, resources));
+    EXPECT_EQ(picture.width(), largestPictureSide);
+    EXPECT_THAT(blackColumns(picture), testing::ElementsAre(middle, middle + 1)) << x;
+    EXPECT_THAT(problem, testing::Optional(testing::StartsWith("\"far\" reaches beyond"))) << x;
+  }
 }
 
 }  // namespace
