@@ -83,6 +83,31 @@ TEST(RelativeLayout, AScrollAreasChildrenFollowTheInnerAreaAlone) {
   expectBox(root->get("section"), {30, 140, 20, 10});
 }
 
+// Fractions are kept to four places: 0.3333, and 0.3435 for the half step.
+constexpr auto shares = sizedRoot(1000, 100).holds(
+    panel("third").size(10, 10).at(333.33, 0).followX(), panel("halfStep").size(10, 10).at(343.45, 0).followX(),
+    panel("wide").size(333.33, 10).followWidth(), panel("moved").size(10, 10).at(333.33, 0).followX());
+
+TEST(RelativeLayout, AFractionKeepsTheFinerShareThatItWasRoundedFrom) {
+  const auto root = create<shares>().root;
+  root->get("moved").position.x = 334.33;  // A pixel, by the logic, so that its share is no longer the rule's.
+  const auto x = [](const Node& node) { return node.position.x; };
+  const auto width = [](const Node& node) { return node.size().width; };
+  const struct {
+    const char* node;
+    double (*measure)(const Node&);
+    double wider;
+    double back;
+  } cases[] = {{"third", x, 433.329, 333.33},
+               {"halfStep", x, 446.485, 343.45},
+               {"wide", width, 433.329, 333.33},
+               {"moved", x, 433.29, 333.3}};
+  resize(*root, {1300, 100});
+  for (const auto& [node, measure, wider, back] : cases) EXPECT_DOUBLE_EQ(measure(root->get(node)), wider) << node;
+  resize(*root, {1000, 100});
+  for (const auto& [node, measure, wider, back] : cases) EXPECT_DOUBLE_EQ(measure(root->get(node)), back) << node;
+}
+
 TEST(RelativeLayout, AVerseLineHangsFromItsFramesTopEvenAfterAHeightOfZero) {
   const auto root = create("circleShowWin/circleShowWin").root;
   resize(root->get("Panel_ShiJu_1"), {31, 0});
