@@ -24,6 +24,8 @@ struct PainterTest : testing::Test {
     assets.writePng("frame.png", {{R, G, B}, {G, W, G}, {B, G, W}});
     assets.writePng("upright.png", {{R}, {G}, {B}, {W}});
     assets.writePng("level.png", {{R, G, B, W}});
+    assets.writePng("thick.png", {{R, R, G, B, B}});
+    assets.writePng("thickUpright.png", {{R}, {R}, {G}, {B}, {B}});
   }
 
   Pixels painted(Node& root) {
@@ -128,6 +130,15 @@ TEST_F(PainterTest, CapInsetsAreCountedFromTheTopLeft) {
                                                      {G, o, o, o, o, o, o},
                                                      {B, o, o, o, o, o, o},
                                                      {W, R, G, G, G, B, W}}));
+}
+
+// Borders of two pixels on either side of the centre, in boxes of two pixels.
+constexpr auto tight = sizedRoot(3, 2).holds(
+    image("level", "thick.png"_file).size(2, 1).at(0, 1).anchor(0, 0).nineSlice(2, 0, 1, 1),
+    image("upright", "thickUpright.png"_file).size(1, 2).at(2, 0).anchor(0, 0).nineSlice(0, 2, 1, 1));
+
+TEST_F(PainterTest, BordersShrinkAlikeInABoxSmallerThanThey) {
+  EXPECT_EQ(painted(*create<tight>().root), (Pixels{{R, B, R}, {o, o, B}}));
 }
 
 TEST_F(PainterTest, AbsurdInsetsStillFillTheBox) {
