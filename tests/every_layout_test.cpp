@@ -131,14 +131,47 @@ TEST(EveryLayout, ComesBackToItsDesignAfterAResize) {
   });
 }
 
+/// How many nodes are shown, with all above them, and have a picture, a colour or a text of their own to draw.
+int drawingNodes(const Node& node) {
+  if (!node.visible) return 0;
+  const bool draws = visit(node, []<class Kind>(const Kind& it) -> bool {
+    if constexpr (std::derived_from<Kind, Container>) {
+      const ContainerBackground& background = it.background;
+      return background.texture || (background.colourMode == ColourMode::solid && background.opacity > 0);
+    } else if constexpr (std::same_as<Kind, TextInput>) {
+      return !it.text.empty() || !it.placeholder.empty();
+    } else if constexpr (requires { it.texture; }) {
+      return static_cast<bool>(it.texture);
+    } else if constexpr (requires { it.text; }) {
+      return !it.text.empty();
+    }
+    return false;
+  });
+  int count = draws ? 1 : 0;
+  for (const auto& child : node.children()) count += drawingNodes(*child);
+  return count;
+}
+
 TEST(EveryLayout, DumpsAndDraws) {
   const auto resources = std::make_shared<platform::Resources>();
+  // What a picture shows where nothing is drawn: the ground under a tree whose root is hidden.
+  const platform::Pixel ground = [&] {
+    const auto hidden = create("common/countDownCommon").root;
+    hidden->visible = false;
+    return view::snapshot(*hidden, *resources, {0, 0, 1, 1}).picture.row(0)[0];
+  }();
   forEachModule([&](std::string_view path) {
     EXPECT_NO_THROW(view::dump(path).dump());  // Throws on a text that is not UTF-8.
     const platform::Bitmap picture = view::render(path, resources).picture;
-    const Size design = create(path).root->size();
-    EXPECT_GE(picture.width(), std::max(design.width, 2.0));
-    EXPECT_GE(picture.height(), std::max(design.height, 2.0));
+    const auto root = create(path).root;
+    EXPECT_GE(picture.width(), std::max(root->size().width, 2.0));
+    EXPECT_GE(picture.height(), std::max(root->size().height, 2.0));
+
+    // Without resources each picture is a stand-in, so a blank picture can only mean that nothing is shown.
+    const bool blank = std::ranges::all_of(platform::pixelsOf(picture), [&](const auto& row) {
+      return std::ranges::all_of(row, [&](platform::Pixel pixel) { return pixel == ground; });
+    });
+    EXPECT_FALSE(blank && drawingNodes(*root) > 0) << drawingNodes(*root) << " shown nodes draw nothing";
   });
 }
 
