@@ -365,20 +365,21 @@ TEST_F(ResourcesTest, APictureThatMemoryCannotHoldIsNamed) {
   assets.write("vast.jpg", jpeg);
   resources.font("");  // Loaded before memory is short.
 
+  const auto withLittleMemory = [&](const char* path, rlim_t spare) {
+    std::ifstream statm{"/proc/self/statm"};
+    rlim_t pages = 0;
+    statm >> pages;
+    const rlim_t room = pages * sysconf(_SC_PAGESIZE) + spare + (rlim_t{64} << 20);
+    const rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    const bool named = !file(path) && resources.problems() == std::vector{std::string{path} + ": out of memory"};
+    std::exit(named ? 0 : 1);
+  };
   const rlim_t picture = Bitmap{largest, largest}.bytes();
   const std::pair<const char*, rlim_t> cases[] = {{"vast.png", 0}, {"vast.png", picture}, {"vast.jpg", picture}};
   for (const auto& [path, spare] : cases) {
-    const auto withLittleMemory = [&] {
-      std::ifstream statm{"/proc/self/statm"};
-      rlim_t pages = 0;
-      statm >> pages;
-      const rlim_t room = pages * sysconf(_SC_PAGESIZE) + spare + (rlim_t{64} << 20);
-      const rlimit limit{room, room};
-      setrlimit(RLIMIT_AS, &limit);
-      const bool named = !file(path) && resources.problems() == std::vector{std::string{path} + ": out of memory"};
-      std::exit(named ? 0 : 1);
-    };
-    EXPECT_EXIT(withLittleMemory(), testing::ExitedWithCode(0), "") << path << " with room for " << spare << " bytes";
+    EXPECT_EXIT(withLittleMemory(path, spare), testing::ExitedWithCode(0), "")
+        << path << " with room for " << spare << " bytes";
   }
 }
 
