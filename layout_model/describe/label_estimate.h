@@ -46,7 +46,9 @@ constexpr Size estimateLabelSize(std::string_view text, int fontSize) {
     for (int n = 0; n < following && at < text.size() && (byte(at) & 0xC0) == 0x80; ++n) {
       character = character << 6 | (byte(at++) & 0x3F);
     }
-    line += pixels(advance(character, at == text.size() || text[at] == '\n'));
+    std::size_t next = at;  // Stray continuation bytes end no line, nor keep one from ending.
+    while (next < text.size() && (byte(next) & 0xC0) == 0x80) ++next;
+    line += pixels(advance(character, next == text.size() || text[next] == '\n'));
     if (line > widest) widest = line;
   }
   return {3.0 + widest, 1.0 * lines * pixels(115)};
