@@ -128,8 +128,9 @@ class Widget : public Node {
 public:
   bool layoutEnabled = false;   ///< Whether the widget follows its rule when its parent changes size.
   bool sizedByContent = false;  ///< Whether its content gives its size in place of its rule. Only labels use it.
-  /// How many of the platform's touches press the widget now, which they keep: a button shows pressed, and a label
-  /// that changes its scale when touched stays grown, until the last of them lets go. A copy starts unpressed.
+  /// How many of the platform's touches press the widget now: a button shows pressed, and a label that changes its
+  /// scale when touched stays grown, until the last of them lets go. The touches keep it, and the logic only reads it.
+  /// A copy starts with none, and `clone` also shows the copy at rest.
   std::uint8_t pressedBy = 0;
 
 protected:

@@ -17,6 +17,8 @@ public:
   AlignY alignY = AlignY::top;
   bool touchScaleChange = false;
   std::optional<Vec2> restingScale;  ///< While touches have grown the label, the scale that it goes back to.
+  /// The scale of a label that changes its scale when touched, while it is: a tenth larger.
+  static constexpr Vec2 grownByTouch(Vec2 resting) { return {resting.x * 1.1, resting.y * 1.1}; }
   Colour textColour;
   int fontSize = 20;
   Text text;

@@ -6,7 +6,6 @@ namespace {
 constexpr double dragThreshold = 8;     // Pixels. A finger that has moved less is still tapping.
 constexpr double pageTurnShare = 0.25;  // Of the pager's width.
 constexpr double overshootShare = 0.5;  // Of the finger's way past the end of a bouncing area.
-constexpr double touchGrowth = 1.1;     // A label that changes its scale when touched grows by a tenth.
 
 /// Finds the node that takes the touch, and adds it and then its ancestors to `chain`.
 bool hit(const Placed& placed, Vec2 point, Resources& resources, std::vector<Placed>& chain) {
@@ -30,8 +29,6 @@ bool isDisabled(const Node& node) {
   if (node.kind() == NodeKind::Button) return !node.as<Button>().enabled;
   return node.kind() == NodeKind::CheckBox && !node.as<CheckBox>().enabled;
 }
-
-Vec2 grown(Vec2 scale) { return {scale.x * touchGrowth, scale.y * touchGrowth}; }
 
 /// A list or a scroll area, as a drag sees it.
 struct Scroller {
@@ -131,10 +128,10 @@ void Touch::showPressed(bool pressed) {
   auto& label = node.as<Label>();
   if (pressed) {
     label.restingScale = label.touchScaleChange ? std::optional{label.scale} : std::nullopt;
-    if (label.restingScale) label.scale = grown(label.scale);
+    if (label.restingScale) label.scale = Label::grownByTouch(label.scale);
   } else if (const auto resting = std::exchange(label.restingScale, std::nullopt)) {
     // A scale that the logic has set meanwhile stays.
-    if (label.scale == grown(*resting)) label.scale = *resting;
+    if (label.scale == Label::grownByTouch(*resting)) label.scale = *resting;
   }
 }
 

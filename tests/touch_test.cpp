@@ -162,6 +162,9 @@ TEST_F(TouchTest, FingersOnOneWidgetPressItOnceUntilTheLastLetsGoInEitherOrder) 
       secondOnLabel->moveTo({100, 95});
       secondOnLabel->moveTo({100, 50});
       EXPECT_EQ(grows.scale, grown) << "after a finger slid off and back";
+      const auto copy = root->clone();
+      EXPECT_EQ(copy->get<Label>("grows").scale, resting) << "a copy, which no finger presses";
+      EXPECT_FALSE(copy->get<Button>("ok").pressed) << "a copy, which no finger presses";
 
       const auto end = [&](std::unique_ptr<Touch>& touch) {
         if (lifted) touch->lift();
