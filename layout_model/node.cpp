@@ -10,19 +10,6 @@ namespace {
 
 std::string quoted(std::string_view name) { return '"' + std::string{name} + '"'; }
 
-/// No touch presses a copy, so it shows nothing of those that press the original.
-void showAtRest(Widget& /*copy*/, const Widget& /*original*/) {}
-
-void showAtRest(Button& copy, const Button& original) {
-  if (original.pressedBy > 0) copy.pressed = false;
-}
-
-void showAtRest(Label& copy, const Label& original) {
-  const auto resting = std::exchange(copy.restingScale, std::nullopt);
-  // A scale that the logic has set meanwhile stays, as it would when the touches let go.
-  if (original.pressedBy > 0 && resting && copy.scale == Label::grownByTouch(*resting)) copy.scale = *resting;
-}
-
 }  // namespace
 
 Node::~Node() {
@@ -67,7 +54,9 @@ std::shared_ptr<Node> Node::clone() const {
       return std::shared_ptr<Node>(new Node(self));
     } else {
       auto copy = std::make_shared<Kind>(self);
-      if constexpr (std::derived_from<Kind, Widget>) showAtRest(*copy, self);
+      // No touch presses the copy, so it shows nothing of those that press the original.
+      if constexpr (std::same_as<Kind, Button>) copy->pressed = copy->pressed && self.pressedBy == 0;
+      if constexpr (std::same_as<Kind, Label>) copy->restAfterTouch();
       return copy;
     }
   });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "layout_model/node.h"
 #include "layout_model/text_style.h"
 #include "layout_model/texture.h"
@@ -17,8 +19,6 @@ public:
   AlignY alignY = AlignY::top;
   bool touchScaleChange = false;
   std::optional<Vec2> restingScale;  ///< While touches have grown the label, the scale that it goes back to.
-  /// The scale of a label that changes its scale when touched, while it is: a tenth larger.
-  static constexpr Vec2 grownByTouch(Vec2 resting) { return {resting.x * 1.1, resting.y * 1.1}; }
   Colour textColour;
   int fontSize = 20;
   Text text;
@@ -28,6 +28,20 @@ public:
 
   /// The box that bounds the text: 0 × 0, which bounds nothing, while the label is sized by content.
   Size textArea() const { return sizedByContent ? Size{} : size(); }
+
+  /// Grows the label by a tenth while touches press it.
+  void growByTouch() {
+    restingScale = scale;
+    scale = grown(scale);
+  }
+  /// Goes back to the scale from before `growByTouch`, unless the logic has set another meanwhile.
+  void restAfterTouch() {
+    const auto resting = std::exchange(restingScale, std::nullopt);
+    if (resting && scale == grown(*resting)) scale = *resting;
+  }
+
+private:
+  static constexpr Vec2 grown(Vec2 resting) { return {resting.x * 1.1, resting.y * 1.1}; }
 };
 
 /// A number drawn from a strip picture that holds the characters from `firstCharacter` on, in equal cells.

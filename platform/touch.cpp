@@ -1,5 +1,7 @@
 #include "platform/touch.h"
 
+#include <optional>
+
 namespace lyo::platform {
 namespace {
 
@@ -126,12 +128,10 @@ void Touch::showPressed(bool pressed) {
   if (node.kind() == NodeKind::Button) node.as<Button>().pressed = pressed;
   if (node.kind() != NodeKind::Label) return;
   auto& label = node.as<Label>();
-  if (pressed) {
-    label.restingScale = label.touchScaleChange ? std::optional{label.scale} : std::nullopt;
-    if (label.restingScale) label.scale = Label::grownByTouch(label.scale);
-  } else if (const auto resting = std::exchange(label.restingScale, std::nullopt)) {
-    // A scale that the logic has set meanwhile stays.
-    if (label.scale == Label::grownByTouch(*resting)) label.scale = *resting;
+  if (!pressed) {
+    label.restAfterTouch();
+  } else if (label.touchScaleChange) {
+    label.growByTouch();
   }
 }
 

@@ -87,18 +87,15 @@ TEST(EveryLayout, ClonesWholeSoThatTheCopyDrawsAsTheOriginal) {
     forEachNode(root, [&](const Node& node) { kinds.push_back(node.kind()); });
     return kinds;
   };
-  const auto pixelsOf = [&](Node& root, const platform::Box& view) {
-    const platform::Bitmap picture = view::snapshot(root, resources, view).picture;
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < picture.height(); ++y) std::ranges::copy(picture.row(y), std::back_inserter(pixels));
-    return pixels;
+  const auto pixelsIn = [&](Node& root, const platform::Box& view) {
+    return platform::pixelsOf(view::snapshot(root, resources, view).picture);
   };
   forEachModule([&](std::string_view path) {
     const auto original = create(path).root;
     const auto copy = original->clone();
     EXPECT_EQ(kindsOf(*copy), kindsOf(*original));
     const platform::Box view = view::extentOf(*original, resources);
-    EXPECT_TRUE(pixelsOf(*copy, view) == pixelsOf(*original, view));
+    EXPECT_TRUE(pixelsIn(*copy, view) == pixelsIn(*original, view));
   });
 }
 
