@@ -111,8 +111,14 @@ TEST(Builder, EstimatesLabelsAsTheGameFontMeasuresThem) {
 
 TEST(Builder, EstimatesALabelAsIfAStrayContinuationByteWereNotThere) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"y\x80z", "yz"},       {"国\xBF国", "国国"},     {"\x80\xBFx\x80", "x"},
-      {"é\x80\x80国", "é国"}, {"剩余：\x80", "剩余："}, {"剩余：\x80\n国", "剩余：\n国"},
+      {"y\x80z", "yz"},
+      {"国\xBF国", "国国"},
+      {"\x80\xBFx\x80", "x"},
+      {"é\x80\x80国", "é国"},
+      {"剩余：\x80", "剩余："},
+      {"剩余：\x80\n国", "剩余：\n国"},
+      {"剩余：\x80\xBF\x80", "剩余："},
+      {"（一）\xBF\x80\n国", "（一）\n国"},
   };
   for (const auto& [stray, clean] : cases)
     EXPECT_EQ(estimateLabelSize(stray, 20), estimateLabelSize(clean, 20)) << clean;
