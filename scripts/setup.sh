@@ -22,9 +22,12 @@ install_missing() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 } >&2
 
-# build PRESET FOLDER [TARGET]: configures the preset, whose build folder is FOLDER, if need be, and builds it.
+# build PRESET FOLDER [TARGET]: configures the preset, whose build folder is FOLDER, if need be, and builds it. A build
+# with nothing to do says nothing: the lines that Ninja prints on every call are left out.
 build() (
+  set -o pipefail
   cd "$project_root"
   [[ -f $2/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
-  cmake --build --preset "$1" --target "${3:-all}"
+  cmake --build --preset "$1" --target "${3:-all}" |
+    { grep --line-buffered -vxE '\[0/[0-9]+\] Re-checking globbed directories\.\.\.|ninja: no work to do\.' || true; }
 ) >&2

@@ -105,3 +105,24 @@ with_glyphs 0 game/font0.ttf
 complains "font0.ttf: the font has no glyph for any character" "${in_game[@]}"
 with_glyphs 3 game/font0.ttf
 complains "font0.ttf: the font has a glyph for none of the characters drawn in it" "${in_game[@]}"
+
+# Every problem that one layout meets is named, however many.
+for path in vorpa_res/ui/{CutePet,common_2,common_}/0.plist async_ui/CutePet/pet_bg.png vorpa_res/icon/skill/399999.png; do
+  complains "layoutview: $path: " render CutePet/PetDataPanel --assets empty --out partial
+done
+
+# A name from the folder, a layout or the command line is printed with its control characters, and the bytes that are
+# not UTF-8, shown as escapes. The output of these cases is all printable ASCII.
+printable() { [[ $(LC_ALL=C tr -d '\n -~' <"$1" | wc -c) == 0 ]] || fail "raw control characters in $1"; }
+mkdir -p hostile/vorpa_res/ui/common_
+texture=$'\e[31mred\a\b\xff.png'
+metadata="<key>metadata</key><dict><key>textureFileName</key><string>$texture</string></dict>"
+echo "<plist><dict><key>frames</key><dict>$frames</dict>$metadata</dict></plist>" >hostile/vorpa_res/ui/common_/0.plist
+complains 'vorpa_res/ui/common_/\x1b[31mred\x07\x08\xff.png: ' render $strip --assets hostile --out hostile-out
+printable err
+complains 'lyo/common/\x1b[31m\\' dump $'common/\e[31m\\'
+printable err
+complains 'not expected: \x1b[31m' render $strip $'\e[31m'
+printable err
+succeeds 'wrote shots\x1b/' render $strip --out $'shots\e'
+printable out

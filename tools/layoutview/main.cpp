@@ -7,12 +7,14 @@
 #include "tools/layoutview/dump.h"
 #include "tools/layoutview/module_name.h"
 #include "tools/layoutview/render.h"
+#include "tools/layoutview/visible.h"
 
 namespace {
 
 using namespace lyo;
 
-void complain(std::string_view message) { std::cerr << "layoutview: " << message << '\n'; }
+/// Says what went wrong. The names in `message` come from layouts, sheets, the resource folder or the command line.
+void complain(std::string_view message) { std::cerr << "layoutview: " << view::visible(message) << '\n'; }
 
 std::vector<std::string> allModules() {
   std::vector<std::string> modules;
@@ -80,7 +82,7 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
     try {
       std::filesystem::create_directories(file.parent_path());
       snapshot->picture.writePng(file);
-      std::cout << "wrote " << file.string() << '\n';
+      std::cout << "wrote " << view::visible(file.string()) << '\n';
     } catch (const std::exception& error) {
       complain(module + ": " + error.what());
       whole = false;
@@ -93,6 +95,10 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
 
 int run(int argc, char** argv) {
   CLI::App app{"Lists, dumps and draws the game's screen layouts.", "layoutview"};
+  // The parser's errors echo the arguments that they are about; these are shown as in complaints.
+  app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
+    return CLI::FailureMessage::simple(failed, CLI::Error{error.get_name(), view::visible(error.what())});
+  });
   app.require_subcommand(1);
   app.footer(
       "Examples:\n"
