@@ -16,8 +16,8 @@ constexpr auto texts = sizedRoot(100, 100).holds(
     textInput("input", "", 20, {255, 0, 0}).size(100, 100).at(50, 50).hidden().placeholder("国国国").maxLength(3));
 
 struct TextTest : testing::Test {
-  /// The box around the pixels that `node` alone draws in exactly `colour`, or in any colour if that is `clear`.
-  Box inkOf(Node& node, Pixel colour = clear) {
+  /// The box around the pixels in `within` that `node` alone draws in exactly `colour`, or in any if that is `clear`.
+  Box inkOf(Node& node, Pixel colour = clear, Box within = {0, 0, 100, 100}) {
     node.visible = true;
     Bitmap bitmap{100, 100};
     paint(node, resources, bitmap);
@@ -25,6 +25,7 @@ struct TextTest : testing::Test {
     for (int y = 0; y < 100; ++y) {
       for (int x = 0; x < 100; ++x) {
         const Pixel pixel = pixelAt(bitmap, x, y);
+        if (!within.contains({x + 0.5, y + 0.5})) continue;
         if (colour == clear ? pixel != clear : pixel == colour)
           ink = ink.unitedWith({x + 0.0, y + 0.0, x + 1.0, y + 1.0});
       }
@@ -52,6 +53,17 @@ TEST_F(TextTest, ALabelSizedByContentFollowsItsTextAndNeverWraps) {
   }
   free.text = "国国国";
   expectCentredOn(inkOf(free), {50, 50});
+}
+
+TEST_F(TextTest, EachCharacterIsDrawnInTheShapeOfItsOwnGlyph) {
+  // A bar across, then a bar upright, each in its half of the line.
+  free.text = "一丨";
+  const Box across = inkOf(free, clear, {0, 0, 50, 100});
+  const Box upright = inkOf(free, clear, {50, 0, 100, 100});
+  EXPECT_GT(across.width(), 12);
+  EXPECT_GT(across.width(), 4 * across.height());
+  EXPECT_GT(upright.height(), 12);
+  EXPECT_GT(upright.height(), 4 * upright.width());
 }
 
 TEST_F(TextTest, AFixedAreaWrapsBetweenAnyTwoCharacters) {
