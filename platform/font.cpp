@@ -64,6 +64,13 @@ private:
   }
 };
 
+/// Whether Unicode counts `character` as white space: room between characters, which no font is meant to ink.
+bool isWhiteSpace(char32_t character) {
+  constexpr std::u32string_view scattered = U" \u0085\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
+  return (character >= U'\t' && character <= U'\r') || (character >= U'\u2000' && character <= U'\u200A') ||
+         scattered.find(character) != std::u32string_view::npos;
+}
+
 }  // namespace
 
 Font::Font(std::string file, int faceIndex) : file_(std::move(file)) {
@@ -127,9 +134,13 @@ void Font::trace(cairo_t* cairo, std::u32string_view line, int fontSize, Vec2 ba
   GlyphTracer tracer{cairo, baselineStart, unit(fontSize)};
   for (const char32_t character : line) {
     const FT_UInt glyph = FT_Get_Char_Index(face_.get(), character);
-    traced_ = true;
-    inked_ = inked_ || glyph != 0;
-    if (FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE) == 0) tracer.trace(face_->glyph->outline);
+    const bool loaded = FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE) == 0;
+    if (loaded) tracer.trace(face_->glyph->outline);
+    // Once the font has inked a character, nothing drawn later can take that back.
+    if (!inked_ && !isWhiteSpace(character)) {
+      meantToInk_ = true;
+      inked_ = glyph != 0 && loaded && face_->glyph->outline.n_contours > 0;
+    }
     tracer.origin.x += advance(character, fontSize);
   }
 }

@@ -32,8 +32,9 @@ public:
   double baselineDrop(int fontSize) const;
   /// Adds the outlines of one line of text to the current path, with y upwards.
   void trace(cairo_t* cairo, std::u32string_view line, int fontSize, Vec2 baselineStart) const;
-  /// Whether `trace` has been given characters and the font had a glyph for none of them.
-  bool drewNothing() const { return traced_ && !inked_; }
+  /// Whether `trace` has been given characters other than white space and the font inked none of them: it had a glyph
+  /// of its own with an outline for none. The missing-glyph box, glyph 0, is not the font's own for any character.
+  bool drewNothing() const { return meantToInk_ && !inked_; }
 
 private:
   double unit(int fontSize) const { return 1.0 * fontSize / face_->units_per_EM; }
@@ -42,7 +43,7 @@ private:
   Handle<FT_LibraryRec_, FT_Done_FreeType> library_;
   Handle<FT_FaceRec, FT_Done_Face> face_;
   // What `trace` has been given, for `drewNothing` alone: no drawing depends on it.
-  mutable bool traced_ = false;
+  mutable bool meantToInk_ = false;
   mutable bool inked_ = false;
 };
 

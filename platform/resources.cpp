@@ -75,7 +75,7 @@ const Font& Resources::font(std::string_view file) {
 
 void Resources::reportFontsThatDrewNothing() {
   for (const auto& [path, font] : fonts_) {
-    if (font && font->drewNothing()) report(path, "the font has a glyph for none of the characters drawn in it");
+    if (font && font->drewNothing()) report(path, "the font has no outlined glyph for any character drawn in it");
   }
 }
 

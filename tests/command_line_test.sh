@@ -104,7 +104,7 @@ ln -sfn ../../../picture.png game/vorpa_res/ui/common_/0.png
 with_glyphs 0 game/font0.ttf
 complains "font0.ttf: the font has no glyph for any character" "${in_game[@]}"
 with_glyphs 3 game/font0.ttf
-complains "font0.ttf: the font has a glyph for none of the characters drawn in it" "${in_game[@]}"
+complains "font0.ttf: the font has no outlined glyph for any character drawn in it" "${in_game[@]}"
 
 # Every problem that one layout meets is named, however many.
 for path in vorpa_res/ui/{CutePet,common_2,common_}/0.plist async_ui/CutePet/pet_bg.png vorpa_res/icon/skill/399999.png; do

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "platform/painter.h"
 #include "platform/placement.h"
 #include "platform/resource_file.h"
@@ -16,8 +18,8 @@ constexpr auto texts = sizedRoot(100, 100).holds(
     textInput("input", "", 20, {255, 0, 0}).size(100, 100).at(50, 50).hidden().placeholder("国国国").maxLength(3));
 
 struct TextTest : testing::Test {
-  /// The box around the pixels that `node` alone draws in exactly `colour`, or in any colour if that is `clear`.
-  Box inkOf(Node& node, Pixel colour = clear) {
+  /// The box around the pixels in `within` that `node` alone draws in exactly `colour`, or in any if that is `clear`.
+  Box inkOf(Node& node, Pixel colour = clear, Box within = {0, 0, 100, 100}) {
     node.visible = true;
     Bitmap bitmap{100, 100};
     paint(node, resources, bitmap);
@@ -25,6 +27,7 @@ struct TextTest : testing::Test {
     for (int y = 0; y < 100; ++y) {
       for (int x = 0; x < 100; ++x) {
         const Pixel pixel = pixelAt(bitmap, x, y);
+        if (!within.contains({x + 0.5, y + 0.5})) continue;
         if (colour == clear ? pixel != clear : pixel == colour)
           ink = ink.unitedWith({x + 0.0, y + 0.0, x + 1.0, y + 1.0});
       }
@@ -52,6 +55,17 @@ TEST_F(TextTest, ALabelSizedByContentFollowsItsTextAndNeverWraps) {
   }
   free.text = "国国国";
   expectCentredOn(inkOf(free), {50, 50});
+}
+
+TEST_F(TextTest, EachCharacterIsDrawnInTheShapeOfItsOwnGlyph) {
+  // A bar across, then a bar upright, each in its half of the line.
+  free.text = "一丨";
+  const Box across = inkOf(free, clear, {0, 0, 50, 100});
+  const Box upright = inkOf(free, clear, {50, 0, 100, 100});
+  EXPECT_GT(across.width(), 12);
+  EXPECT_GT(across.width(), 4 * across.height());
+  EXPECT_GT(upright.height(), 12);
+  EXPECT_GT(upright.height(), 4 * upright.width());
 }
 
 TEST_F(TextTest, AFixedAreaWrapsBetweenAnyTwoCharacters) {
@@ -104,24 +118,75 @@ TEST(Utf8, EachInvalidByteBecomesOneReplacementCharacter) {
   for (const auto& [bytes, characters] : cases) EXPECT_EQ(decodeUtf8(bytes), characters);
 }
 
+/// The offset and length of a table in the first face of a font collection.
+std::pair<std::size_t, std::size_t> tableIn(std::string_view font, std::string_view tag) {
+  const std::size_t directory = bigEndianAt(font, 12);
+  const std::size_t tables = bigEndianAt(font, directory + 4) >> 16;
+  for (std::size_t entry = directory + 12; entry < directory + 12 + 16 * tables; entry += 16) {
+    if (font.substr(entry, 4) == tag) return {bigEndianAt(font, entry + 8), bigEndianAt(font, entry + 12)};
+  }
+  throw std::runtime_error{"the font has no " + std::string{tag}};
+}
+
+/// Every glyph kept, each without an outline: the glyphs' locations are all 0, so each ends where it starts.
+std::string hollowed(std::string font) {
+  const auto [offset, length] = tableIn(font, "loca");
+  std::fill_n(font.begin() + static_cast<std::ptrdiff_t>(offset), length, '\0');
+  return font;
+}
+
+/// A character map that maps the space to its own glyph, 3, and every other character to the missing glyph.
+std::string mappingOnlyTheSpace(std::string font) {
+  std::size_t at = tableIn(font, "cmap").first;
+  const auto put = [&](std::initializer_list<std::uint16_t> numbers) {
+    for (const std::uint16_t number : numbers) {
+      font[at++] = static_cast<char>(number >> 8);
+      font[at++] = static_cast<char>(number & 0xFF);
+    }
+  };
+  put({0, 1});                    // the version and the count of subtables
+  put({3, 1, 0, 12});             // one for Unicode, 12 bytes in
+  put({4, 32, 0});                // of format 4, with its length and language
+  put({4, 4, 1, 0});              // twice the count of segments, and the search for them
+  put({0x20, 0xFFFF, 0});         // the last character of each segment, and a pad
+  put({0x20, 0xFFFF});            // the first of each
+  put({(3 - 0x20) & 0xFFFF, 1});  // what each adds to a character for its glyph: 3 for the space, 0 after U+FFFF
+  put({0, 0});                    // no array of glyphs
+  return font;
+}
+
 constexpr auto captions =
     sizedRoot(100, 40).holds(label("first", "", 16).at(50, 30), label("second", "", 16).at(50, 10));
 
-TEST(GameFontTest, IsNamedOnceIfItHasAGlyphForNoneOfTheCharactersDrawnInIt) {
-  const AssetFolder assets;
-  assets.write("font0.ttf", readFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", largestFontFile));
-  const std::vector<std::string> named{"font0.ttf: the font has a glyph for none of the characters drawn in it"};
-  // The font has Chinese characters and no Gothic letters.
+TEST(GameFontTest, IsNamedOnceIfItInksNoneOfTheCharactersDrawnInItButWhiteSpace) {
+  const std::string sound = readFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", largestFontFile);
+  const std::map<std::string_view, std::string> fonts{
+      {"sound", sound}, {"hollow", hollowed(sound)}, {"space only", mappingOnlyTheSpace(sound)}};
+  // Unicode's white space, each character but the line feed, which ends a line.
+  const char* const whiteSpace =
+      "\t\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008"
+      "\u2009\u200A\u2028\u2029\u202F\u205F\u3000";
+  // The sound font has Chinese characters and no Gothic letters.
   const struct {
+    std::string_view font;
     const char* first;
     const char* second;
-    std::vector<std::string> problems;
+    bool named;
   } cases[] = {
-      {"", "", {}},
-      {"𐌰𐌱", "", named},
-      {"𐌰𐌱", "中", {}},
+      {"sound", "", "", false},           // nothing drawn
+      {"sound", "𐌰𐌱", "", true},          // no glyph for any character
+      {"sound", "𐌰𐌱", "中", false},       // inks the last character only
+      {"sound", "中", "𐌰𐌱", false},       // inks the first only
+      {"sound", "𐌰 ", "\u3000", true},    // white space inks nothing
+      {"sound", whiteSpace, "", false},   // nothing that could ink
+      {"hollow", "中", "国", true},       // a glyph without an outline for each
+      {"hollow", whiteSpace, "", false},  // nothing that could ink
+      {"space only", "中 国", "", true},  // the missing glyph's box, which is no glyph of these characters
+      {"space only", " ", "", false},     // nothing that could ink
   };
-  for (const auto& [first, second, problems] : cases) {
+  for (const auto& [font, first, second, named] : cases) {
+    const AssetFolder assets;
+    assets.write("font0.ttf", fonts.at(font));
     Resources resources{assets.root()};
     const auto root = create<captions>().root;
     root->get<Label>("first").text = first;
@@ -130,7 +195,9 @@ TEST(GameFontTest, IsNamedOnceIfItHasAGlyphForNoneOfTheCharactersDrawnInIt) {
     paint(*root, resources, bitmap);
     resources.reportFontsThatDrewNothing();
     resources.reportFontsThatDrewNothing();
-    EXPECT_EQ(resources.problems(), problems) << first << second;
+    std::vector<std::string> problems;
+    if (named) problems.emplace_back("font0.ttf: the font has no outlined glyph for any character drawn in it");
+    EXPECT_EQ(resources.problems(), problems) << font << " font, " << first << " | " << second;
   }
 }
 
