@@ -124,6 +124,12 @@ TEST_F(TouchTest, ALabelThatChangesItsScaleGrowsEvenlyWhileTheFingerIsOnIt) {
   EXPECT_EQ(nameAt(justLeft.x, justLeft.y), "nothing");
 
   grows.scale = {0.5, 2};
+  {
+    Touch touch{root, {100, 50}, resources};
+    EXPECT_DOUBLE_EQ(grows.scale.x, 0.55) << "each of its scales by a tenth";
+    EXPECT_DOUBLE_EQ(grows.scale.y, 2.2) << "each of its scales by a tenth";
+  }
+  EXPECT_FALSE(grows.restingScale.has_value()) << "once no touch grows it";
   EXPECT_EQ(drag({100, 50}, {101, 50}).get(), &grows);
   EXPECT_EQ(grows.scale, (Vec2{0.5, 2}));
   EXPECT_EQ(drag({100, 50}, {100, 20}), nullptr);
@@ -177,6 +183,7 @@ TEST_F(TouchTest, FingersOnOneWidgetPressItOnceUntilTheLastLetsGoInEitherOrder) 
       end(firstEndsFirst ? secondOnLabel : onLabel);
       end(firstEndsFirst ? secondOnButton : onButton);
       EXPECT_EQ(grows.scale, resting);
+      EXPECT_FALSE(grows.restingScale.has_value());
       EXPECT_FALSE(ok.pressed);
     }
   }
