@@ -73,6 +73,11 @@ TEST_F(TouchTest, AButtonIsPressedWhileTheFingerIsOnIt) {
   EXPECT_EQ(drag({20, 20}, {90, 20}), nullptr);
   ok.enabled = false;
   EXPECT_EQ(drag({20, 20}, {20, 20}), nullptr);
+  {
+    Touch touch{root, {20, 20}, resources};
+    ok.enabled = true;
+    EXPECT_EQ(touch.lift().get(), &ok) << "enabled before the finger lifted";
+  }
 }
 
 TEST_F(TouchTest, ACheckBoxTogglesOncePerTapUnlessDisabled) {
@@ -95,6 +100,68 @@ TEST_F(TouchTest, SurvivesItsTreeBeingDropped) {
   root->removeChildren();
   root.reset();
   EXPECT_EQ(touch.lift()->name, "ok");
+}
+
+// The logic may give a sprite or a plain node its touch, and a size to the plain node.
+constexpr auto tappable = sizedRoot(400, 100).holds(
+    button("ok").size(40, 40).at(20, 20), checkBox("auto", picture::checkBox, picture::tick).size(40, 40).at(120, 20),
+    sprite("picture", picture::placeholder).size(40, 40).at(220, 20), anchorSlot("slot").at(300, 0));
+
+TEST_F(TouchTest, FingersThatPressAWidgetTogetherTapItOnceAsTheLastLiftsOnIt) {
+  enum Action { lift, slideOff, slideBack, cancel };
+  struct Step {
+    std::size_t finger;
+    Action action;
+    bool tapsAWidget = false;
+    bool tapsAlone = false;  // On a plain node or a sprite, where each finger taps on its own.
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"lifted in order", {{0, lift, false, true}, {1, lift, true, true}}},
+      {"lifted in reverse", {{1, lift, false, true}, {0, lift, true, true}}},
+      {"three", {{1, lift, false, true}, {2, lift, false, true}, {0, lift, true, true}}},
+      {"the first cancelled", {{0, cancel}, {1, lift, true, true}}},
+      {"the last cancelled", {{0, lift, false, true}, {1, cancel}}},
+      {"the last slid off", {{0, lift, false, true}, {1, slideOff}, {1, lift}}},
+      {"the other lifted while one is off", {{0, slideOff}, {1, lift, true, true}, {0, lift}}},
+      {"one slid off and back", {{0, slideOff}, {0, slideBack}, {1, lift, false, true}, {0, lift, true, true}}},
+  };
+  const std::pair<const char*, Vec2> nodes[] = {
+      {"ok", {20, 20}}, {"auto", {120, 20}}, {"picture", {220, 20}}, {"slot", {320, 20}}};
+  for (const auto& [name, point] : nodes) {
+    for (const auto& [what, steps] : cases) {
+      SCOPED_TRACE(std::string{name} + ", " + what);
+      root = create<tappable>().root;
+      root->get("picture").touch = root->get("slot").touch = true;
+      root->get("slot").rule->size = {40, 40};
+      Node& node = root->get(name);
+      std::vector<std::unique_ptr<Touch>> fingers;
+      for (const Step& step : steps) {
+        while (fingers.size() <= step.finger) {
+          fingers.push_back(std::make_unique<Touch>(root, Vec2{point.x + fingers.size(), point.y}, resources));
+        }
+      }
+      int taps = 0;
+      for (const auto& [finger, action, tapsAWidget, tapsAlone] : steps) {
+        const Vec2 start{point.x + finger, point.y};
+        if (action == slideOff) fingers[finger]->moveTo({start.x + 70, start.y});
+        if (action == slideBack) fingers[finger]->moveTo(start);
+        if (action == cancel) fingers[finger].reset();
+        if (action != lift) continue;
+        const bool tapped = fingers[finger]->lift().get() == &node;
+        EXPECT_EQ(tapped, isWidget(node.kind()) ? tapsAWidget : tapsAlone) << "finger " << finger;
+        taps += tapped;
+      }
+      if (node.kind() == NodeKind::CheckBox) {
+        EXPECT_EQ(node.as<CheckBox>().selected, taps % 2 == 1) << "toggled once a tap";
+      }
+      if (node.kind() == NodeKind::Button) {
+        EXPECT_FALSE(node.as<Button>().pressed);
+      }
+    }
+  }
 }
 
 // The logic gives a label its touch; the layout only says whether it then grows.
