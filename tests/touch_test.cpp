@@ -256,6 +256,37 @@ TEST_F(TouchTest, FingersOnOneWidgetPressItOnceUntilTheLastLetsGoInEitherOrder) 
   }
 }
 
+TEST_F(TouchTest, ManyFingersOnOneWidgetPressItUntilTheLastLetsGo) {
+  root = create<pressable>().root;
+  auto& grows = root->get<Label>("grows");
+  grows.touch = true;
+  auto& ok = root->get<Button>("ok");
+  const Vec2 resting = grows.scale;
+  for (const std::size_t count : {256, 257, 65537}) {
+    SCOPED_TRACE(count);
+    std::vector<std::unique_ptr<Touch>> fingers;  // In turn on the label and on the button.
+    for (std::size_t i = 0; i < count; ++i) {
+      fingers.push_back(std::make_unique<Touch>(root, Vec2{100, 50}, resources));
+      fingers.push_back(std::make_unique<Touch>(root, Vec2{250, 50}, resources));
+    }
+    const Vec2 grown = grows.scale;
+    EXPECT_GT(grown.x, resting.x);
+    // All but the first on each let go, one in two lifted and the others cancelled.
+    while (fingers.size() > 2) {
+      if (fingers.size() % 4 < 2) {
+        EXPECT_EQ(fingers.back()->lift(), nullptr);
+      }
+      fingers.pop_back();
+    }
+    EXPECT_EQ(grows.scale, grown);
+    EXPECT_TRUE(ok.pressed);
+    EXPECT_EQ(fingers[1]->lift().get(), &ok);
+    EXPECT_EQ(fingers[0]->lift().get(), &grows);
+    EXPECT_EQ(grows.scale, resting);
+    EXPECT_FALSE(ok.pressed);
+  }
+}
+
 constexpr auto listed = sizedRoot(100, 100).holds(verticalList("list").size(100, 100).itemMargin(10));
 
 TEST_F(TouchTest, AListPlacesItsItemsByDirectionGravityAndMargin) {
