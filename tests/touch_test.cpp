@@ -287,6 +287,54 @@ TEST_F(TouchTest, ManyFingersOnOneWidgetPressItUntilTheLastLetsGo) {
   }
 }
 
+TEST_F(TouchTest, ACopyStartsAtRestAndTakesTouchesOfItsOwn) {
+  using Copier = std::shared_ptr<Node> (*)(const Node&);
+  const std::pair<const char*, Copier> copiers[] = {
+      {"copied by value",
+       [](const Node& node) -> std::shared_ptr<Node> {
+         if (node.kind() == NodeKind::Label) return std::make_shared<Label>(node.as<Label>());
+         return std::make_shared<Button>(node.as<Button>());
+       }},
+      {"cloned", [](const Node& node) { return node.clone(); }},
+  };
+  for (const auto& [how, copyOf] : copiers) {
+    SCOPED_TRACE(how);
+    root = create<pressable>().root;
+    auto& grows = root->get<Label>("grows");
+    grows.touch = true;
+    auto& ok = root->get<Button>("ok");
+    const Vec2 resting = grows.scale;
+    const auto copies = create<pressable>().root;  // Holds the copies where the originals are.
+    copies->removeChildren();
+    {
+      Touch onLabel{root, {100, 50}, resources};
+      Touch onButton{root, {250, 50}, resources};
+      Touch secondOnButton{root, {251, 50}, resources};
+      const Vec2 grown = grows.scale;
+      auto& label = copies->append(copyOf(grows)).as<Label>();
+      auto& button = copies->append(copyOf(ok)).as<Button>();
+      EXPECT_EQ(label.scale, resting);
+      EXPECT_FALSE(label.restingScale.has_value());
+      EXPECT_FALSE(button.pressed);
+      EXPECT_EQ(button.pressedBy, 0u);
+      grows.scale = {3, 3};
+      EXPECT_EQ(copyOf(grows)->scale, (Vec2{3, 3})) << "a scale that the logic set meanwhile";
+      grows.scale = grown;
+
+      Touch onCopy{copies, {100, 50}, resources};
+      Touch onCopiedButton{copies, {250, 50}, resources};
+      EXPECT_EQ(label.scale, grown);
+      EXPECT_TRUE(button.pressed);
+      EXPECT_EQ(onCopy.lift().get(), &label);
+      EXPECT_EQ(onCopiedButton.lift().get(), &button);
+      EXPECT_EQ(label.scale, resting);
+      EXPECT_FALSE(button.pressed);
+    }
+    ok.pressed = true;
+    EXPECT_TRUE(copyOf(ok)->as<Button>().pressed) << "as the logic set it, with no touch on it";
+  }
+}
+
 constexpr auto listed = sizedRoot(100, 100).holds(verticalList("list").size(100, 100).itemMargin(10));
 
 TEST_F(TouchTest, AListPlacesItsItemsByDirectionGravityAndMargin) {
