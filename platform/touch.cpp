@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "layout_model/layout_error.h"
+
 namespace lyo::platform {
 namespace {
 
@@ -73,6 +75,7 @@ Node* nodeAt(Node& root, Vec2 point, Resources& resources) {
 
 Touch::Touch(const std::shared_ptr<Node>& root, Vec2 point, Resources& resources)
     : resources_(resources), start_(point), point_(point) {
+  if (!root) throw LayoutError{"cannot touch a null root"};
   for (const Placed& placed : chainAt(*root, point, resources)) {
     chain_.push_back({placed.node == root.get() ? root : placed.node->heldByParent(), placed.toView.inverse()});
   }

@@ -16,7 +16,8 @@ Node* nodeAt(Node& root, Vec2 point, Resources& resources);
 /// scroll area that runs its way, or turns a pager. Fingers on one widget press it together: see `Widget::pressedBy`.
 class Touch {
 public:
-  /// The finger comes down. `resources` must outlive the touch; the nodes need not.
+  /// The finger comes down. `resources` must outlive the touch; the nodes need not. Throws `LayoutError` if `root` is
+  /// null.
   Touch(const std::shared_ptr<Node>& root, Vec2 point, Resources& resources);
   Touch(const Touch&) = delete;
   Touch& operator=(const Touch&) = delete;

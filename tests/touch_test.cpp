@@ -102,6 +102,10 @@ TEST_F(TouchTest, SurvivesItsTreeBeingDropped) {
   EXPECT_EQ(touch.lift()->name, "ok");
 }
 
+TEST_F(TouchTest, RefusesANullRoot) {
+  EXPECT_THAT([&] { Touch touch(nullptr, {0, 0}, resources); }, throwsNaming("null root"));
+}
+
 // The logic may give a sprite or a plain node its touch, and a size to the plain node.
 constexpr auto tappable = sizedRoot(400, 100).holds(
     button("ok").size(40, 40).at(20, 20), checkBox("auto", picture::checkBox, picture::tick).size(40, 40).at(120, 20),
