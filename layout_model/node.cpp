@@ -53,11 +53,7 @@ std::shared_ptr<Node> Node::clone() const {
     if constexpr (std::same_as<Kind, Node>) {
       return std::shared_ptr<Node>(new Node(self));
     } else {
-      auto copy = std::make_shared<Kind>(self);
-      // No touch presses the copy, so it shows nothing of those that press the original.
-      if constexpr (std::same_as<Kind, Button>) copy->pressed = copy->pressed && self.pressedBy == 0;
-      if constexpr (std::same_as<Kind, Label>) copy->restAfterTouch();
-      return copy;
+      return std::make_shared<Kind>(self);
     }
   });
   for (const auto& child : children_) copy->append(child->clone());

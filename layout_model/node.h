@@ -130,8 +130,9 @@ public:
   bool sizedByContent = false;  ///< Whether its content gives its size in place of its rule. Only labels use it.
   /// How many of the platform's touches press the widget now: a button shows pressed, and a label that changes its
   /// scale when touched stays grown, until the last of them lets go. The touches keep it, and the logic only reads it.
-  /// A copy starts with none, and `clone` also shows the copy at rest.
-  std::uint8_t pressedBy = 0;
+  /// No number of fingers reaches the end of 32 bits, and a wider count would make every widget larger. A copy starts
+  /// with none, and so shows nothing of the touches that press the original.
+  std::uint32_t pressedBy = 0;
 
 protected:
   using Node::Node;

@@ -28,9 +28,20 @@ class Button final : public Widget {
 public:
   static constexpr NodeKind nodeKind = NodeKind::Button;
   Button() : Widget(nodeKind) {}
+  /// No touch presses the copy, so it shows pressed only if the logic, not a touch, made the original so.
+  Button(const Button& other)
+      : Widget(other),
+        enabled(other.enabled),
+        pressed(other.pressed && other.pressedBy == 0),
+        flipX(other.flipX),
+        nineSlice(other.nineSlice),
+        texture(other.texture),
+        pressedTexture(other.pressedTexture),
+        disabledTexture(other.disabledTexture),
+        title(other.title) {}
 
   bool enabled = true;
-  bool pressed = false;  ///< On while a touch is held on the button.
+  bool pressed = false;  ///< On while a touch is held on the button. The logic may also set it.
   bool flipX = false;
   NineSlice nineSlice;  ///< For all three textures.
   Texture texture;

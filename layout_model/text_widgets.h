@@ -14,6 +14,21 @@ class Label final : public Widget {
 public:
   static constexpr NodeKind nodeKind = NodeKind::Label;
   Label() : Widget(nodeKind) {}
+  /// No touch presses the copy, so it starts at rest: at the scale from before touches grew the original.
+  Label(const Label& other)
+      : Widget(other),
+        alignX(other.alignX),
+        alignY(other.alignY),
+        touchScaleChange(other.touchScaleChange),
+        restingScale(other.restingScale),
+        textColour(other.textColour),
+        fontSize(other.fontSize),
+        text(other.text),
+        font(other.font),
+        outline(other.outline),
+        shadow(other.shadow) {
+    restAfterTouch();
+  }
 
   AlignX alignX = AlignX::left;
   AlignY alignY = AlignY::top;

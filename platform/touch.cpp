@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "layout_model/layout_error.h"
+
 namespace lyo::platform {
 namespace {
 
@@ -26,6 +28,9 @@ std::vector<Placed> chainAt(Node& root, Vec2 point, Resources& resources) {
   if (const Placed placed = place(root, resources); placed.shown()) hit(placed, point, resources, chain);
   return chain;
 }
+
+/// The widget that the fingers on `node` press together, or null: fingers on a plain node or a sprite each tap alone.
+Widget* pressedTogether(Node& node) { return isWidget(node.kind()) ? &static_cast<Widget&>(node) : nullptr; }
 
 bool isDisabled(const Node& node) {
   if (node.kind() == NodeKind::Button) return !node.as<Button>().enabled;
@@ -70,6 +75,7 @@ Node* nodeAt(Node& root, Vec2 point, Resources& resources) {
 
 Touch::Touch(const std::shared_ptr<Node>& root, Vec2 point, Resources& resources)
     : resources_(resources), start_(point), point_(point) {
+  if (!root) throw LayoutError{"cannot touch a null root"};
   for (const Placed& placed : chainAt(*root, point, resources)) {
     chain_.push_back({placed.node == root.get() ? root : placed.node->heldByParent(), placed.toView.inverse()});
   }
@@ -91,7 +97,9 @@ void Touch::moveTo(Vec2 point) {
 }
 
 std::shared_ptr<Node> Touch::lift() {
-  std::shared_ptr<Node> tapped = isTap() ? chain_.front().node : nullptr;
+  // As at a move: the node may have been enabled, or resized, under the finger since.
+  showPressed(isTap());
+  std::shared_ptr<Node> tapped = pressing_ && isLastToPress() ? chain_.front().node : nullptr;
   if (tapped && tapped->kind() == NodeKind::CheckBox) tapped->as<CheckBox>().selected ^= true;
   if (dragged_ && dragged_->node->kind() == NodeKind::Pager) {
     turnPage(dragged_->node->as<Pager>(), travelIn(*dragged_).x);
@@ -112,19 +120,24 @@ bool Touch::isTap() const {
   return !isDisabled(*node) && Box::of(sizeOf(*node, resources_)).contains(fromView(point_));
 }
 
+bool Touch::isLastToPress() const {
+  const Widget* widget = pressedTogether(*chain_.front().node);
+  return !widget || widget->pressedBy <= 1;
+}
+
 void Touch::showPressed(bool pressed) {
   if (pressed == pressing_) return;
   pressing_ = pressed;
   Node& node = *chain_.front().node;
-  if (!isWidget(node.kind())) return;
+  Widget* const widget = pressedTogether(node);
+  if (!widget) return;
   // Several fingers may press one widget: the first to come on shows it pressed, and the last to leave lets it go.
-  auto& widget = static_cast<Widget&>(node);
-  if (pressed && widget.pressedBy++ > 0) return;
-  if (!pressed && widget.pressedBy > 1) {
-    --widget.pressedBy;
+  if (pressed && widget->pressedBy++ > 0) return;
+  if (!pressed && widget->pressedBy > 1) {
+    --widget->pressedBy;
     return;
   }
-  if (!pressed) widget.pressedBy = 0;
+  if (!pressed) widget->pressedBy = 0;
   if (node.kind() == NodeKind::Button) node.as<Button>().pressed = pressed;
   if (node.kind() != NodeKind::Label) return;
   auto& label = node.as<Label>();

@@ -16,7 +16,8 @@ Node* nodeAt(Node& root, Vec2 point, Resources& resources);
 /// scroll area that runs its way, or turns a pager. Fingers on one widget press it together: see `Widget::pressedBy`.
 class Touch {
 public:
-  /// The finger comes down. `resources` must outlive the touch; the nodes need not.
+  /// The finger comes down. `resources` must outlive the touch; the nodes need not. Throws `LayoutError` if `root` is
+  /// null.
   Touch(const std::shared_ptr<Node>& root, Vec2 point, Resources& resources);
   Touch(const Touch&) = delete;
   Touch& operator=(const Touch&) = delete;
@@ -24,7 +25,9 @@ public:
   ~Touch() { finish(); }
 
   void moveTo(Vec2 point);
-  /// Returns the node that was tapped: null after a drag, off the node, or on a disabled one.
+  /// Returns the node that was tapped: null after a drag, off the node, or on a disabled one. Fingers that press one
+  /// widget together tap it once, as the last of them lifts on it, and the lifts before return null; if the last
+  /// slides off, drags or is cancelled, none taps. Fingers on a plain node or a sprite each tap on their own.
   std::shared_ptr<Node> lift();
 
 private:
@@ -35,6 +38,8 @@ private:
 
   Vec2 travelIn(const Held& held) const;
   bool isTap() const;
+  /// Whether no other finger presses the node along with this one: always so on a plain node or a sprite.
+  bool isLastToPress() const;
   void showPressed(bool pressed);
   void startDrag();
   void finish();

@@ -73,6 +73,11 @@ TEST_F(TouchTest, AButtonIsPressedWhileTheFingerIsOnIt) {
   EXPECT_EQ(drag({20, 20}, {90, 20}), nullptr);
   ok.enabled = false;
   EXPECT_EQ(drag({20, 20}, {20, 20}), nullptr);
+  {
+    Touch touch{root, {20, 20}, resources};
+    ok.enabled = true;
+    EXPECT_EQ(touch.lift().get(), &ok) << "enabled before the finger lifted";
+  }
 }
 
 TEST_F(TouchTest, ACheckBoxTogglesOncePerTapUnlessDisabled) {
@@ -95,6 +100,72 @@ TEST_F(TouchTest, SurvivesItsTreeBeingDropped) {
   root->removeChildren();
   root.reset();
   EXPECT_EQ(touch.lift()->name, "ok");
+}
+
+TEST_F(TouchTest, RefusesANullRoot) {
+  EXPECT_THAT([&] { Touch touch(nullptr, {0, 0}, resources); }, throwsNaming("null root"));
+}
+
+// The logic may give a sprite or a plain node its touch, and a size to the plain node.
+constexpr auto tappable = sizedRoot(400, 100).holds(
+    button("ok").size(40, 40).at(20, 20), checkBox("auto", picture::checkBox, picture::tick).size(40, 40).at(120, 20),
+    sprite("picture", picture::placeholder).size(40, 40).at(220, 20), anchorSlot("slot").at(300, 0));
+
+TEST_F(TouchTest, FingersThatPressAWidgetTogetherTapItOnceAsTheLastLiftsOnIt) {
+  enum Action { lift, slideOff, slideBack, cancel };
+  struct Step {
+    std::size_t finger;
+    Action action;
+    bool tapsAWidget = false;
+    bool tapsAlone = false;  // On a plain node or a sprite, where each finger taps on its own.
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"lifted in order", {{0, lift, false, true}, {1, lift, true, true}}},
+      {"lifted in reverse", {{1, lift, false, true}, {0, lift, true, true}}},
+      {"three", {{1, lift, false, true}, {2, lift, false, true}, {0, lift, true, true}}},
+      {"the first cancelled", {{0, cancel}, {1, lift, true, true}}},
+      {"the last cancelled", {{0, lift, false, true}, {1, cancel}}},
+      {"the last slid off", {{0, lift, false, true}, {1, slideOff}, {1, lift}}},
+      {"the other lifted while one is off", {{0, slideOff}, {1, lift, true, true}, {0, lift}}},
+      {"one slid off and back", {{0, slideOff}, {0, slideBack}, {1, lift, false, true}, {0, lift, true, true}}},
+  };
+  const std::pair<const char*, Vec2> nodes[] = {
+      {"ok", {20, 20}}, {"auto", {120, 20}}, {"picture", {220, 20}}, {"slot", {320, 20}}};
+  for (const auto& [name, point] : nodes) {
+    for (const auto& [what, steps] : cases) {
+      SCOPED_TRACE(std::string{name} + ", " + what);
+      root = create<tappable>().root;
+      root->get("picture").touch = root->get("slot").touch = true;
+      root->get("slot").rule->size = {40, 40};
+      Node& node = root->get(name);
+      std::vector<std::unique_ptr<Touch>> fingers;
+      for (const Step& step : steps) {
+        while (fingers.size() <= step.finger) {
+          fingers.push_back(std::make_unique<Touch>(root, Vec2{point.x + fingers.size(), point.y}, resources));
+        }
+      }
+      int taps = 0;
+      for (const auto& [finger, action, tapsAWidget, tapsAlone] : steps) {
+        const Vec2 start{point.x + finger, point.y};
+        if (action == slideOff) fingers[finger]->moveTo({start.x + 70, start.y});
+        if (action == slideBack) fingers[finger]->moveTo(start);
+        if (action == cancel) fingers[finger].reset();
+        if (action != lift) continue;
+        const bool tapped = fingers[finger]->lift().get() == &node;
+        EXPECT_EQ(tapped, isWidget(node.kind()) ? tapsAWidget : tapsAlone) << "finger " << finger;
+        taps += tapped;
+      }
+      if (node.kind() == NodeKind::CheckBox) {
+        EXPECT_EQ(node.as<CheckBox>().selected, taps % 2 == 1) << "toggled once a tap";
+      }
+      if (node.kind() == NodeKind::Button) {
+        EXPECT_FALSE(node.as<Button>().pressed);
+      }
+    }
+  }
 }
 
 // The logic gives a label its touch; the layout only says whether it then grows.
@@ -124,6 +195,12 @@ TEST_F(TouchTest, ALabelThatChangesItsScaleGrowsEvenlyWhileTheFingerIsOnIt) {
   EXPECT_EQ(nameAt(justLeft.x, justLeft.y), "nothing");
 
   grows.scale = {0.5, 2};
+  {
+    Touch touch{root, {100, 50}, resources};
+    EXPECT_DOUBLE_EQ(grows.scale.x, 0.55) << "each of its scales by a tenth";
+    EXPECT_DOUBLE_EQ(grows.scale.y, 2.2) << "each of its scales by a tenth";
+  }
+  EXPECT_FALSE(grows.restingScale.has_value()) << "once no touch grows it";
   EXPECT_EQ(drag({100, 50}, {101, 50}).get(), &grows);
   EXPECT_EQ(grows.scale, (Vec2{0.5, 2}));
   EXPECT_EQ(drag({100, 50}, {100, 20}), nullptr);
@@ -177,8 +254,88 @@ TEST_F(TouchTest, FingersOnOneWidgetPressItOnceUntilTheLastLetsGoInEitherOrder) 
       end(firstEndsFirst ? secondOnLabel : onLabel);
       end(firstEndsFirst ? secondOnButton : onButton);
       EXPECT_EQ(grows.scale, resting);
+      EXPECT_FALSE(grows.restingScale.has_value());
       EXPECT_FALSE(ok.pressed);
     }
+  }
+}
+
+TEST_F(TouchTest, ManyFingersOnOneWidgetPressItUntilTheLastLetsGo) {
+  root = create<pressable>().root;
+  auto& grows = root->get<Label>("grows");
+  grows.touch = true;
+  auto& ok = root->get<Button>("ok");
+  const Vec2 resting = grows.scale;
+  for (const std::size_t count : {256, 257, 65537}) {
+    SCOPED_TRACE(count);
+    std::vector<std::unique_ptr<Touch>> fingers;  // In turn on the label and on the button.
+    for (std::size_t i = 0; i < count; ++i) {
+      fingers.push_back(std::make_unique<Touch>(root, Vec2{100, 50}, resources));
+      fingers.push_back(std::make_unique<Touch>(root, Vec2{250, 50}, resources));
+    }
+    const Vec2 grown = grows.scale;
+    EXPECT_GT(grown.x, resting.x);
+    // All but the first on each let go, one in two lifted and the others cancelled.
+    while (fingers.size() > 2) {
+      if (fingers.size() % 4 < 2) {
+        EXPECT_EQ(fingers.back()->lift(), nullptr);
+      }
+      fingers.pop_back();
+    }
+    EXPECT_EQ(grows.scale, grown);
+    EXPECT_TRUE(ok.pressed);
+    EXPECT_EQ(fingers[1]->lift().get(), &ok);
+    EXPECT_EQ(fingers[0]->lift().get(), &grows);
+    EXPECT_EQ(grows.scale, resting);
+    EXPECT_FALSE(ok.pressed);
+  }
+}
+
+TEST_F(TouchTest, ACopyStartsAtRestAndTakesTouchesOfItsOwn) {
+  using Copier = std::shared_ptr<Node> (*)(const Node&);
+  const std::pair<const char*, Copier> copiers[] = {
+      {"copied by value",
+       [](const Node& node) -> std::shared_ptr<Node> {
+         if (node.kind() == NodeKind::Label) return std::make_shared<Label>(node.as<Label>());
+         return std::make_shared<Button>(node.as<Button>());
+       }},
+      {"cloned", [](const Node& node) { return node.clone(); }},
+  };
+  for (const auto& [how, copyOf] : copiers) {
+    SCOPED_TRACE(how);
+    root = create<pressable>().root;
+    auto& grows = root->get<Label>("grows");
+    grows.touch = true;
+    auto& ok = root->get<Button>("ok");
+    const Vec2 resting = grows.scale;
+    const auto copies = create<pressable>().root;  // Holds the copies where the originals are.
+    copies->removeChildren();
+    {
+      Touch onLabel{root, {100, 50}, resources};
+      Touch onButton{root, {250, 50}, resources};
+      Touch secondOnButton{root, {251, 50}, resources};
+      const Vec2 grown = grows.scale;
+      auto& label = copies->append(copyOf(grows)).as<Label>();
+      auto& button = copies->append(copyOf(ok)).as<Button>();
+      EXPECT_EQ(label.scale, resting);
+      EXPECT_FALSE(label.restingScale.has_value());
+      EXPECT_FALSE(button.pressed);
+      EXPECT_EQ(button.pressedBy, 0u);
+      grows.scale = {3, 3};
+      EXPECT_EQ(copyOf(grows)->scale, (Vec2{3, 3})) << "a scale that the logic set meanwhile";
+      grows.scale = grown;
+
+      Touch onCopy{copies, {100, 50}, resources};
+      Touch onCopiedButton{copies, {250, 50}, resources};
+      EXPECT_EQ(label.scale, grown);
+      EXPECT_TRUE(button.pressed);
+      EXPECT_EQ(onCopy.lift().get(), &label);
+      EXPECT_EQ(onCopiedButton.lift().get(), &button);
+      EXPECT_EQ(label.scale, resting);
+      EXPECT_FALSE(button.pressed);
+    }
+    ok.pressed = true;
+    EXPECT_TRUE(copyOf(ok)->as<Button>().pressed) << "as the logic set it, with no touch on it";
   }
 }
 
