@@ -58,6 +58,12 @@ std::optional<std::string> targetOf(int folder, const std::string& name) {
   return target;
 }
 
+/// Whether `name` in `folder` is a folder itself, not a link to one.
+bool isFolder(int folder, const std::string& name) {
+  struct stat status {};
+  return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
+}
+
 /// Reads into `bytes` as much as the file gives at once. Nought at its end.
 std::size_t readSome(const Descriptor& file, std::span<char> bytes) {
   ssize_t length = 0;
@@ -149,9 +155,9 @@ std::string ResourceFolder::read(std::string_view path, std::uintmax_t largest) 
       if (errno != (last ? ELOOP : ENOTDIR)) fail(errno);
       std::optional<std::string> target = targetOf(here, name);
       if (++links > mostLinksFollowed) fail(ELOOP);
-      if (!target && !last) fail(ENOTDIR);
+      if (!target && !last && !isFolder(here, name)) fail(ENOTDIR);
       if (!target) {
-        target = name;  // It has been swapped for a file since, which is opened afresh.
+        target = name;  // It is no link any longer: what has been put in its place is opened afresh.
       } else if (target->starts_with('/')) {
         folders.clear();
         above = canonical_.size();

@@ -395,7 +395,7 @@ TEST(ResourceFolderTest, IsNamedIfItIsMissingNoFolderOrCannotBeSearched) {
   for (const auto& [root, reason] : cases) {
     const std::string message = '"' + root + "\" is no resource folder: " + reason;
     // Apart, and as anyone but the superuser, who may search any folder.
-    const auto open = [&] {
+    const auto open = [&message, root = root] {
       if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
       try {
         Resources{root};
