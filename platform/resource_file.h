@@ -49,8 +49,8 @@ public:
   /// A path that is absolute or climbs out with `..` is refused before anything is opened. Each symbolic link on the
   /// way is read and followed by the walk itself. It may lead to any file or folder inside, by any way round: written
   /// from the folder that holds it, or absolute through the folder's canonical path. One that leads out is refused
-  /// from the targets alone, whether or not what it leads to exists, and nothing outside is opened. A link leads to
-  /// another at most 40 times, as the system allows.
+  /// from the targets alone, whether or not what it leads to exists, and nothing outside is opened. At most 40 links
+  /// are followed on one path, as the system allows.
   ///
   /// Throws `ResourceError`: the system's reason if the file or a folder on the way is missing, and otherwise if a
   /// link leads out, if the file is no regular file (a pipe or a device is neither waited for nor read), if it is too
