@@ -1,10 +1,31 @@
 #include "platform/resource_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <climits>
+#include <optional>
+#include <span>
+#include <system_error>
 
 namespace lyo::platform {
+namespace {
 
+/// As many links as the system follows on one path.
+constexpr int mostLinksFollowed = 40;
+
+/// Neither a pipe nor a device holds up the opening, and a terminal does not become the controlling one.
+constexpr int forReading = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+/// Only to open what lies in the folder.
+constexpr int forSearching = O_PATH | O_DIRECTORY | O_CLOEXEC;
+
+[[noreturn]] void fail(int error) { throw ResourceError{std::system_category().message(error)}; }
+
+[[noreturn]] void leadOut() { throw ResourceError{"a link leads out of the resource folder"}; }
+
+/// `path` as it lies under the resource folder. Refused if it is absolute or climbs out.
 std::filesystem::path underRoot(std::string_view path) {
   const std::filesystem::path inside = std::filesystem::path{path}.lexically_normal();
   // The system would end the name at a null character, so a name that holds one is refused too.
@@ -15,33 +36,144 @@ std::filesystem::path underRoot(std::string_view path) {
   return inside;
 }
 
-std::filesystem::path resolvedUnder(const std::filesystem::path& root, const std::filesystem::path& inside) {
-  std::error_code error;
-  const std::filesystem::path home = std::filesystem::canonical(root, error);
-  if (error) throw ResourceError{error.message()};
-  // Each link on the way is read and followed by its name alone: nothing that it leads to is opened.
-  const std::filesystem::path resolved = std::filesystem::canonical(home / inside, error);
-  if (error) throw ResourceError{error.message()};
-  if (std::ranges::mismatch(home, resolved).in1 != home.end()) {
-    throw ResourceError{"a link leads out of the resource folder"};
+/// Adds the names between the slashes of `path`, empty ones too, so that its first name is the last of `ahead`.
+void pushNames(std::string_view path, std::vector<std::string>& ahead) {
+  const auto first = std::ssize(ahead);
+  std::size_t start = 0;
+  for (std::size_t slash = 0; (slash = path.find('/', start)) != path.npos; start = slash + 1) {
+    ahead.emplace_back(path.substr(start, slash - start));
   }
-  return resolved;
+  ahead.emplace_back(path.substr(start));
+  std::reverse(ahead.begin() + first, ahead.end());
 }
 
-std::string readFile(const std::filesystem::path& path, std::uintmax_t largest) {
-  std::error_code error;
-  const bool regular = std::filesystem::is_regular_file(path, error);
-  if (error) throw ResourceError{error.message()};
-  if (!regular) throw ResourceError{"not a regular file"};
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) throw ResourceError{error.message()};
+/// The target of the link `name` in `folder`, or nothing if it is no link.
+std::optional<std::string> targetOf(int folder, const std::string& name) {
+  std::string target(PATH_MAX, '\0');
+  const ssize_t length = readlinkat(folder, name.c_str(), target.data(), target.size());
+  if (length < 0 && errno == EINVAL) return std::nullopt;
+  if (length < 0) fail(errno);
+  if (static_cast<std::size_t>(length) == target.size()) fail(ENAMETOOLONG);
+  target.resize(length);
+  return target;
+}
+
+/// Whether `name` in `folder` is a folder itself, not a link to one.
+bool isFolder(int folder, const std::string& name) {
+  struct stat status {};
+  return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
+}
+
+/// Reads into `bytes` as much as the file gives at once. Nought at its end.
+std::size_t readSome(const Descriptor& file, std::span<char> bytes) {
+  ssize_t length = 0;
+  while ((length = ::read(file.get(), bytes.data(), bytes.size())) < 0) {
+    if (errno != EINTR) fail(errno);
+  }
+  return length;
+}
+
+/// All of the file open at `file`, if it is a regular file of at most `largest` bytes. Its type and size are those of
+/// what was opened, and it is read up to that size and no further.
+std::string contentsOf(const Descriptor& file, std::uintmax_t largest) {
+  struct stat status {};
+  if (fstat(file.get(), &status) != 0) fail(errno);
+  if (!S_ISREG(status.st_mode)) throw ResourceError{"not a regular file"};
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
   if (size > largest) {
     throw ResourceError{"the file has " + std::to_string(size) + " bytes, more than the " +
                         std::to_string(largest >> 20) + " MiB allowed"};
   }
   std::string bytes(size, '\0');
-  if (!std::ifstream{path, std::ios::binary}.read(bytes.data(), std::ssize(bytes))) throw ResourceError{"unreadable"};
+  const auto changed = [] { return ResourceError{"the file changed its size while it was read"}; };
+  for (std::span<char> rest{bytes}; !rest.empty();) {
+    const std::size_t length = readSome(file, rest);
+    if (length == 0) throw changed();
+    rest = rest.subspan(length);
+  }
+  char more = 0;
+  if (readSome(file, {&more, 1}) != 0) throw changed();
   return bytes;
+}
+
+}  // namespace
+
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+  if (this != &other) Descriptor{std::exchange(descriptor_, std::exchange(other.descriptor_, -1))};
+  return *this;
+}
+
+Descriptor::~Descriptor() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+ResourceFolder::ResourceFolder(const std::filesystem::path& root) {
+  const auto refuse = [&root](const std::string& why) {
+    return ResourceError{"\"" + root.string() + "\" is no resource folder: " + why};
+  };
+  std::error_code error;
+  const std::filesystem::path canonical = std::filesystem::canonical(root, error);
+  if (error) throw refuse(error.message());
+  folder_ = Descriptor{open(canonical.c_str(), forSearching)};
+  // Each file is found by a search of the folder, which must allow it.
+  if (folder_.get() < 0 || faccessat(folder_.get(), ".", X_OK, AT_EACCESS) != 0) {
+    throw refuse(std::system_category().message(errno));
+  }
+  for (const std::filesystem::path& name : canonical.relative_path()) canonical_.push_back(name.string());
+}
+
+std::string ResourceFolder::read(std::string_view path, std::uintmax_t largest) const {
+  std::vector<std::string> ahead;  // The names still to walk, the next one last.
+  pushNames(underRoot(path).native(), ahead);
+  std::vector<Descriptor> folders;  // Those walked into from the resource folder, the innermost last.
+  // How many folders above the resource folder the walk is, once a link has led it there. From there it may only come
+  // back down along the folder's canonical path, and nothing is opened on the way.
+  std::size_t above = 0;
+  for (int links = 0;;) {
+    const std::string name = std::move(ahead.back());
+    ahead.pop_back();
+    const bool last = ahead.empty();
+    const bool staying = name.empty() || name == ".";
+    if (name == "..") {
+      if (folders.empty()) {
+        above = std::min(above + 1, canonical_.size());
+      } else {
+        folders.pop_back();
+      }
+    } else if (above > 0 && !staying) {
+      if (name != canonical_[canonical_.size() - above]) leadOut();
+      --above;
+    } else if (!staying) {
+      const int here = folders.empty() ? folder_.get() : folders.back().get();
+      Descriptor opened{openat(here, name.c_str(), (last ? forReading : forSearching) | O_NOFOLLOW)};
+      if (opened.get() >= 0 && last) return contentsOf(opened, largest);
+      if (opened.get() >= 0) {
+        folders.push_back(std::move(opened));
+        continue;
+      }
+      // Opened without being followed, a link fails as a folder that is none, or as a file with too many links.
+      if (errno != (last ? ELOOP : ENOTDIR)) fail(errno);
+      std::optional<std::string> target = targetOf(here, name);
+      if (++links > mostLinksFollowed) fail(ELOOP);
+      if (!target && !last && !isFolder(here, name)) fail(ENOTDIR);
+      if (!target) {
+        target = name;  // It is no link any longer: what has been put in its place is opened afresh.
+      } else if (target->starts_with('/')) {
+        folders.clear();
+        above = canonical_.size();
+      }
+      pushNames(*target, ahead);
+      continue;
+    }
+    if (last && above > 0) leadOut();
+    if (last) throw ResourceError{"not a regular file"};  // It is a folder.
+  }
+}
+
+std::string readFile(const std::filesystem::path& path, std::uintmax_t largest) {
+  const Descriptor file{open(path.c_str(), forReading)};
+  if (file.get() < 0) fail(errno);
+  return contentsOf(file, largest);
 }
 
 std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace lyo::platform {
 
@@ -19,16 +21,49 @@ constexpr std::uintmax_t largestSheetFile = std::uintmax_t{64} << 20;
 constexpr std::uintmax_t largestPictureFile = std::uintmax_t{256} << 20;
 constexpr std::uintmax_t largestFontFile = std::uintmax_t{256} << 20;
 
-/// A path named by a layout or a sheet, as it lies under the resource root. Throws `ResourceError` if it is absolute
-/// or climbs out of the root, so that nothing outside is ever opened.
-std::filesystem::path underRoot(std::string_view path);
+/// An open file descriptor, closed by its owner.
+class Descriptor {
+public:
+  explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+  Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept;
+  ~Descriptor();
 
-/// Where `inside`, as `underRoot` gives it, leads from `root` once every symbolic link along it is followed. A link
-/// may lead to any file or folder inside the root, by any way round. Throws `ResourceError` if one leads out, which is
-/// found from the links alone, before anything outside is opened, or if the file is missing.
-std::filesystem::path resolvedUnder(const std::filesystem::path& root, const std::filesystem::path& inside);
+  int get() const { return descriptor_; }
 
-/// A regular file of at most `largest` bytes. Throws `ResourceError`.
+private:
+  int descriptor_;
+};
+
+/// The game's resource folder, held open from the start. Every file in it is opened through the folder itself, one
+/// name at a time and never by following a link, so that what is checked is what is read: no link can lead out at
+/// the moment of opening, however it is written and whenever it is swapped in.
+class ResourceFolder {
+public:
+  /// Throws `ResourceError`, naming `root`, if it is missing, is not a folder or cannot be searched. It may be named
+  /// by a link.
+  explicit ResourceFolder(const std::filesystem::path& root);
+
+  /// The regular file that a layout or a sheet names `path`, of at most `largest` bytes.
+  ///
+  /// A path that is absolute or climbs out with `..` is refused before anything is opened. Each symbolic link on the
+  /// way is read and followed by the walk itself. It may lead to any file or folder inside, by any way round: written
+  /// from the folder that holds it, or absolute through the folder's canonical path. One that leads out is refused
+  /// from the targets alone, whether or not what it leads to exists, and nothing outside is opened. At most 40 links
+  /// are followed on one path, as the system allows.
+  ///
+  /// Throws `ResourceError`: the system's reason if the file or a folder on the way is missing, and otherwise if a
+  /// link leads out, if the file is no regular file (a pipe or a device is neither waited for nor read), if it is too
+  /// large, or if its size changes while it is read.
+  std::string read(std::string_view path, std::uintmax_t largest) const;
+
+private:
+  Descriptor folder_;
+  std::vector<std::string> canonical_;  // The names along the folder's canonical path, from the top.
+};
+
+/// The regular file at `path`, such as a system font, found as the system finds it, of at most `largest` bytes. As
+/// with `ResourceFolder::read`, nothing else is read nor waited for. Throws `ResourceError`.
 std::string readFile(const std::filesystem::path& path, std::uintmax_t largest);
 
 /// The big-endian 32-bit number at `offset`. Throws `ResourceError` if the file ends before it does.

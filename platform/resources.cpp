@@ -4,9 +4,13 @@
 #include <new>
 
 #include "platform/image_file.h"
-#include "platform/resource_file.h"
 
 namespace lyo::platform {
+
+Resources::Resources(const std::optional<std::filesystem::path>& root, std::size_t pictureBudget)
+    : pictures_(pictureBudget) {
+  if (root) folder_.emplace(*root);
+}
 
 /// What `read` returns, or nothing if it fails, which is then reported.
 template <class Read>
@@ -24,7 +28,7 @@ auto Resources::attempt(std::string_view path, Read read) -> decltype(read()) {
 /// Remembers a failure as well as a success.
 template <class Value, class Read>
 const Value* Resources::readOnce(ByPath<std::unique_ptr<Value>>& cache, std::string_view path, Read read) {
-  if (!root_) return nullptr;
+  if (!folder_) return nullptr;
   if (const auto known = cache.find(path); known != cache.end()) return known->second.get();
   std::unique_ptr<Value> value = attempt(path, read);
   return cache.emplace(path, std::move(value)).first->second.get();
@@ -44,13 +48,9 @@ const Bitmap* Resources::decodeOnce(TextureSource source, std::string_view path,
   return pictures_.keep(std::move(key), std::move(*picture));
 }
 
-std::string Resources::fileUnderRoot(std::string_view path, std::uintmax_t largest) const {
-  return readFile(resolvedUnder(*root_, underRoot(path)), largest);
-}
-
 void Resources::load(std::string_view sheetPath) {
   readOnce(sheets_, sheetPath, [&] {
-    auto sheet = std::make_unique<SheetFile>(parseSheet(fileUnderRoot(sheetPath, largestSheetFile)));
+    auto sheet = std::make_unique<SheetFile>(parseSheet(folder_->read(sheetPath, largestSheetFile)));
     const std::string texturePath = std::filesystem::path{sheetPath}.replace_filename(sheet->textureFileName).string();
     for (const SheetFrame& frame : sheet->frames) packedFrames_.emplace(frame.name, PackedFrame{frame, texturePath});
     return sheet;
@@ -58,13 +58,13 @@ void Resources::load(std::string_view sheetPath) {
 }
 
 const Bitmap* Resources::picture(const Texture& texture) {
-  if (!texture || !root_) return nullptr;
+  if (!texture || !folder_) return nullptr;
   return texture.source == TextureSource::frame ? frame(texture.path) : image(texture.path);
 }
 
 const Font& Resources::font(std::string_view file) {
   const auto read = [&] {
-    auto font = std::make_unique<Font>(fileUnderRoot(file, largestFontFile));
+    auto font = std::make_unique<Font>(folder_->read(file, largestFontFile));
     font->verify();
     return font;
   };
@@ -81,7 +81,7 @@ void Resources::reportFontsThatDrewNothing() {
 
 const Bitmap* Resources::image(std::string_view path) {
   return decodeOnce(TextureSource::file, path,
-                    [&] { return std::optional{decodeImage(fileUnderRoot(path, largestPictureFile))}; });
+                    [&] { return std::optional{decodeImage(folder_->read(path, largestPictureFile))}; });
 }
 
 const Bitmap* Resources::frame(std::string_view name) {

@@ -12,6 +12,7 @@
 #include "platform/bitmap.h"
 #include "platform/font.h"
 #include "platform/picture_cache.h"
+#include "platform/resource_file.h"
 #include "platform/sheet_file.h"
 
 namespace lyo::platform {
@@ -24,8 +25,9 @@ public:
   static constexpr std::size_t defaultPictureBudget = std::size_t{512} << 20;
 
   /// Without a root nothing is read and nothing is a problem: there are no pictures, and one font serves for all.
-  explicit Resources(std::optional<std::filesystem::path> root = {}, std::size_t pictureBudget = defaultPictureBudget)
-      : root_(std::move(root)), pictures_(pictureBudget) {}
+  /// Throws `ResourceError`, naming the root, if it is no folder that can be searched.
+  explicit Resources(const std::optional<std::filesystem::path>& root = {},
+                     std::size_t pictureBudget = defaultPictureBudget);
 
   void load(std::string_view sheetPath) override;
 
@@ -56,13 +58,12 @@ private:
   const Value* readOnce(ByPath<std::unique_ptr<Value>>& cache, std::string_view path, Read read);
   template <class Read>
   const Bitmap* decodeOnce(TextureSource source, std::string_view path, Read read);
-  std::string fileUnderRoot(std::string_view path, std::uintmax_t largest) const;
   const Bitmap* image(std::string_view path);
   const Bitmap* frame(std::string_view name);
   bool inBrokenSheet(std::string_view frame) const;
   void report(std::string_view path, std::string_view reason);
 
-  std::optional<std::filesystem::path> root_;
+  std::optional<ResourceFolder> folder_;
   ByPath<std::unique_ptr<SheetFile>> sheets_;
   ByPath<PackedFrame> packedFrames_;
   PictureCache pictures_;

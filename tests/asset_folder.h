@@ -33,6 +33,10 @@ public:
     if (!mkdtemp(pattern.data())) throw std::runtime_error{"cannot make " + pattern};
     root_ = pattern;
   }
+  /// At `root`, which must not be there yet.
+  explicit AssetFolder(std::filesystem::path root) : root_(std::move(root)) {
+    if (!std::filesystem::create_directory(root_)) throw std::runtime_error{root_.string() + " is there already"};
+  }
   AssetFolder(const AssetFolder&) = delete;
   AssetFolder& operator=(const AssetFolder&) = delete;
   ~AssetFolder() { std::filesystem::remove_all(root_); }

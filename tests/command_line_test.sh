@@ -74,6 +74,14 @@ complains blocked/$strip.png render --all --out blocked
 complains vorpa_res/ui/common_/0.plist render $strip --assets empty --out partial
 [[ -s partial/$strip.png ]] || fail "a picture is written in spite of missing assets"
 
+# A resource folder that is missing or no folder is named once, and nothing is drawn.
+touch plain
+declare -A reasons=([absent]="No such file or directory" [plain]="Not a directory")
+for folder in "${!reasons[@]}"; do
+  complains "\"$folder\" is no resource folder: ${reasons[$folder]}" render --all --assets $folder --out unwritten
+  [[ $(wc -l <err) == 1 && ! -s out && ! -e unwritten ]] || fail "--assets $folder draws nothing"
+done
+
 # A layout larger than the largest picture is cut to it, and what reaches out is named.
 complains '"Image_3" reaches beyond the largest picture' render CutePet/Bubble --size 4096x4096 --out large
 [[ $(size_of large/CutePet/Bubble.png) == "4096 4096" ]] || fail "a picture too large is cut to the largest"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -268,28 +269,49 @@ TEST_F(ResourcesTest, NothingOutsideTheFolderIsOpened) {
 TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhereItLeadsInsideTheFolder) {
   const AssetFolder elsewhere;
   elsewhere.writePng("atlas.png", {{R}});
-  const auto link = [&](const char* name, const std::filesystem::path& target) {
+  // A folder beside the root whose name begins with the root's.
+  const AssetFolder sibling{assets.root().string() + "2"};
+  sibling.writePng("atlas.png", {{R}});
+  const std::string home = assets.root().filename().string();
+  const auto link = [&](const std::string& name, const std::filesystem::path& target) {
+    std::filesystem::create_directories((assets.root() / name).parent_path());
     std::filesystem::create_symlink(target, assets.root() / name);
   };
   link("near.png", "ui/atlas.png");
   link("ui/absolute.png", assets.root() / "ui/atlas.png");
+  link("ui/absolute-roundabout.png", assets.root() / ".././" / home / "ui/../ui//atlas.png");
   link("folder", "ui");
-  link("ui/out-and-back", "../../" + assets.root().filename().string());
+  link("ui/out-and-back", "../../" + home);
+  link("ui/via-folder.png", "../folder/../folder/atlas.png");
+  // As many links in a row as the system follows.
+  for (int step = 1; step < 40; ++step) link("chain/" + std::to_string(step), std::to_string(step + 1));
+  link("chain/40", "../ui/atlas.png");
+
   link("passwd.png", "/etc/passwd");
   link("ui/outside.png", elsewhere.root() / "atlas.png");
   link("ui/climbing.png", "../../" + elsewhere.root().filename().string() + "/atlas.png");
   link("away", elsewhere.root());
+  link("ui/nowhere-outside.png", elsewhere.root() / "absent.png");
+  link("ui/climbing-nowhere.png", "../../" + elsewhere.root().filename().string() + "/absent.png");
+  link("ui/to-sibling.png", sibling.root() / "atlas.png");
+  link("ui/climbing-to-sibling.png", "../../" + sibling.root().filename().string() + "/atlas.png");
+  link("up", "..");
+  link("top", "/");
 
-  for (const char* path : {"near.png", "ui/absolute.png", "folder/atlas.png", "ui/out-and-back/ui/atlas.png"}) {
+  for (const char* path : {"near.png", "ui/absolute.png", "ui/absolute-roundabout.png", "folder/atlas.png",
+                           "ui/out-and-back/ui/atlas.png", "ui/via-folder.png", "chain/1"}) {
     ASSERT_NE(file(path), nullptr) << path;
     EXPECT_EQ(pixelsOf(*file(path)), pixelsOf(*file("ui/atlas.png"))) << path;
   }
   EXPECT_THAT(resources.problems(), ElementsAre());
   std::size_t problems = 0;
-  for (const char* path : {"passwd.png", "ui/outside.png", "ui/climbing.png", "away/atlas.png"}) {
+  for (const std::string& path : std::vector<std::string>{
+           "passwd.png", "ui/outside.png", "ui/climbing.png", "away/atlas.png", "ui/nowhere-outside.png",
+           "ui/climbing-nowhere.png", "ui/to-sibling.png", "ui/climbing-to-sibling.png", "up/" + home + "2/atlas.png",
+           "up/atlas.png", "up", "top/etc/passwd", "top"}) {
     EXPECT_EQ(file(path), nullptr) << path;
     ASSERT_EQ(resources.problems().size(), ++problems) << path;
-    EXPECT_EQ(resources.problems().back(), std::string{path} + ": a link leads out of the resource folder");
+    EXPECT_EQ(resources.problems().back(), path + ": a link leads out of the resource folder");
   }
 
   // The folder may itself be named by a link.
@@ -297,8 +319,94 @@ TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhereItLeadsInsideTheFolder) {
   std::filesystem::create_symlink(assets.root(), links.root() / "assets");
   resources = Resources{links.root() / "assets"};
   EXPECT_NE(file("folder/atlas.png"), nullptr);
+  EXPECT_NE(file("ui/absolute.png"), nullptr);
   EXPECT_EQ(file("away/atlas.png"), nullptr);
   EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("away/atlas.png: a link leads out")));
+}
+
+TEST_F(ResourcesTest, AMissingFileIsNamedWithTheSystemsReason) {
+  std::filesystem::create_symlink("absent.png", assets.root() / "ui/gone.png");
+  std::filesystem::create_symlink(assets.root() / "absent.png", assets.root() / "ui/gone-absolute.png");
+  const std::pair<const char*, const char*> cases[] = {
+      {"absent.png", "No such file or directory"},    {"absent/atlas.png", "No such file or directory"},
+      {"ui/gone.png", "No such file or directory"},   {"ui/gone-absolute.png", "No such file or directory"},
+      {"ui/atlas.png/deeper.png", "Not a directory"},
+  };
+  for (const auto& [path, reason] : cases) {
+    EXPECT_EQ(file(path), nullptr) << path;
+    EXPECT_EQ(resources.problems().back(), std::string{path} + ": " + reason);
+  }
+}
+
+TEST_F(ResourcesTest, OnlyARegularFileIsReadAndNothingIsWaitedFor) {
+  ASSERT_EQ(mkfifo((assets.root() / "pipe.png").c_str(), 0600), 0);
+  const auto link = [&](const char* name, const char* target) {
+    std::filesystem::create_symlink(target, assets.root() / name);
+  };
+  link("ui/to-pipe.png", "../pipe.png");
+  link("loop.png", "loop.png");
+  link("ping.png", "pong.png");
+  link("pong.png", "ping.png");
+  std::filesystem::create_directory(assets.root() / "chain");
+  for (int step = 0; step < 41; ++step) {
+    link(("chain/" + std::to_string(step)).c_str(), std::to_string(step + 1).c_str());
+  }
+  link("chain/41", "../ui/atlas.png");
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"pipe.png", "not a regular file"},
+      {"ui/to-pipe.png", "not a regular file"},
+      {"ui", "not a regular file"},
+      {"ui/.", "not a regular file"},
+      {"loop.png", "Too many levels of symbolic links"},
+      {"ping.png", "Too many levels of symbolic links"},
+      {"chain/0", "Too many levels of symbolic links"},
+  };
+  std::string expected;
+  for (const auto& [path, reason] : cases) expected += std::string{path} + ": " + reason + "\n";
+  // Apart, so that a read that waits or a walk that goes round for ever ends.
+  const auto readAll = [&] {
+    alarm(10);
+    for (const auto& [path, reason] : cases) file(path);
+    for (const std::string& problem : resources.problems()) std::cerr << problem << '\n';
+    std::exit(0);
+  };
+  EXPECT_EXIT(readAll(), testing::ExitedWithCode(0), testing::StrEq(expected));
+}
+
+TEST_F(ResourcesTest, AFileThatHoldsMoreThanItsSizeSaysIsRefused) {
+  // The system gives such files as nought bytes long.
+  EXPECT_THAT([] { readFile("/proc/self/status", largestFontFile); },
+              testing::ThrowsMessage<ResourceError>("the file changed its size while it was read"));
+}
+
+TEST(ResourceFolderTest, IsNamedIfItIsMissingNoFolderOrCannotBeSearched) {
+  const AssetFolder assets;
+  assets.write("file", "");
+  std::filesystem::create_directory(assets.root() / "locked");
+  std::filesystem::permissions(assets.root() / "locked", std::filesystem::perms::none);
+  std::filesystem::permissions(assets.root(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+  const std::pair<std::string, const char*> cases[] = {
+      {(assets.root() / "absent").string(), "No such file or directory"},
+      {(assets.root() / "file").string(), "Not a directory"},
+      {(assets.root() / "file/").string(), "Not a directory"},
+      {(assets.root() / "locked").string(), "Permission denied"},
+  };
+  for (const auto& [root, reason] : cases) {
+    const std::string message = '"' + root + "\" is no resource folder: " + reason;
+    // Apart, and as anyone but the superuser, who may search any folder.
+    const auto open = [&message, root = root] {
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
+      try {
+        Resources{root};
+      } catch (const ResourceError& error) {
+        std::exit(error.what() == message ? 0 : 1);
+      }
+      std::exit(1);
+    };
+    EXPECT_EXIT(open(), testing::ExitedWithCode(0), "") << message;
+  }
+  std::filesystem::permissions(assets.root() / "locked", std::filesystem::perms::owner_all);
 }
 
 TEST_F(ResourcesTest, AFileTooLargeForItsKindIsRefusedUnread) {
