@@ -47,6 +47,20 @@ void pushNames(std::string_view path, std::vector<std::string>& ahead) {
   std::reverse(ahead.begin() + first, ahead.end());
 }
 
+/// The rest of the absolute path `target` once it has come down along `folder`'s names, or nothing if it leaves them.
+std::optional<std::string_view> below(std::string_view target, const std::vector<std::string>& folder) {
+  auto name = folder.begin();
+  while (name != folder.end()) {
+    const std::size_t start = target.find_first_not_of('/');
+    if (start == target.npos) return std::nullopt;
+    target.remove_prefix(start);
+    const std::string_view next = target.substr(0, target.find('/'));
+    if (next != "." && next != *name++) return std::nullopt;
+    target.remove_prefix(next.size());
+  }
+  return target;
+}
+
 /// The target of the link `name` in `folder`, or nothing if it is no link.
 std::optional<std::string> targetOf(int folder, const std::string& name) {
   std::string target(PATH_MAX, '\0');
@@ -120,6 +134,14 @@ ResourceFolder::ResourceFolder(const std::filesystem::path& root) {
     throw refuse(std::system_category().message(errno));
   }
   for (const std::filesystem::path& name : canonical.relative_path()) canonical_.push_back(name.string());
+  // A link inside may have been written through the name that the folder is known by, which may itself be a link.
+  for (const std::filesystem::path& name : std::filesystem::absolute(root).relative_path()) {
+    if (name == "..") {
+      given_.clear();
+      break;
+    }
+    if (!name.empty() && name != ".") given_.push_back(name.string());
+  }
 }
 
 std::string ResourceFolder::read(std::string_view path, std::uintmax_t largest) const {
@@ -160,7 +182,9 @@ std::string ResourceFolder::read(std::string_view path, std::uintmax_t largest) 
         target = name;  // It is no link any longer: what has been put in its place is opened afresh.
       } else if (target->starts_with('/')) {
         folders.clear();
-        above = canonical_.size();
+        const std::optional<std::string_view> inside = given_.empty() ? std::nullopt : below(*target, given_);
+        above = inside ? 0 : canonical_.size();
+        if (inside) target = std::string{*inside};
       }
       pushNames(*target, ahead);
       continue;

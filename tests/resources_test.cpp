@@ -314,14 +314,21 @@ TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhereItLeadsInsideTheFolder) {
     EXPECT_EQ(resources.problems().back(), path + ": a link leads out of the resource folder");
   }
 
-  // The folder may itself be named by a link.
+  // The folder may itself be named by a link, and an absolute link inside may be written through that name.
   const AssetFolder links;
   std::filesystem::create_symlink(assets.root(), links.root() / "assets");
+  std::filesystem::create_symlink(sibling.root(), links.root() / "assets2");
+  link("ui/through-name.png", links.root() / "assets/./ui/atlas.png");
+  link("ui/through-longer-name.png", links.root() / "assets2/atlas.png");
+  EXPECT_EQ(file("ui/through-name.png"), nullptr) << "from the folder's canonical name, it leads out";
   resources = Resources{links.root() / "assets"};
   EXPECT_NE(file("folder/atlas.png"), nullptr);
   EXPECT_NE(file("ui/absolute.png"), nullptr);
+  EXPECT_NE(file("ui/through-name.png"), nullptr);
   EXPECT_EQ(file("away/atlas.png"), nullptr);
-  EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("away/atlas.png: a link leads out")));
+  EXPECT_EQ(file("ui/through-longer-name.png"), nullptr);
+  EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("away/atlas.png: a link leads out"),
+                                                StartsWith("ui/through-longer-name.png: a link leads out")));
 }
 
 TEST_F(ResourcesTest, AMissingFileIsNamedWithTheSystemsReason) {
