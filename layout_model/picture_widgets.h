@@ -24,22 +24,8 @@ struct ButtonTitle {
   Colour colour;
 };
 
-class Button final : public Widget {
-public:
-  static constexpr NodeKind nodeKind = NodeKind::Button;
-  Button() : Widget(nodeKind) {}
-  /// No touch presses the copy, so it shows pressed only if the logic, not a touch, made the original so.
-  Button(const Button& other)
-      : Widget(other),
-        enabled(other.enabled),
-        pressed(other.pressed && other.pressedBy == 0),
-        flipX(other.flipX),
-        nineSlice(other.nineSlice),
-        texture(other.texture),
-        pressedTexture(other.pressedTexture),
-        disabledTexture(other.disabledTexture),
-        title(other.title) {}
-
+/// What a button carries besides what every widget does. A copy takes it whole.
+struct ButtonProperties {
   bool enabled = true;
   bool pressed = false;  ///< On while a touch is held on the button. The logic may also set it.
   bool flipX = false;
@@ -48,6 +34,14 @@ public:
   Texture pressedTexture;
   Texture disabledTexture;
   ButtonTitle title;
+};
+
+class Button final : public Widget, public ButtonProperties {
+public:
+  static constexpr NodeKind nodeKind = NodeKind::Button;
+  Button() : Widget(nodeKind) {}
+  /// No touch presses the copy, so it shows pressed only if the logic, not a touch, made the original so.
+  Button(const Button& other) : Widget(other), ButtonProperties(other) { pressed = pressed && other.pressedBy == 0; }
 };
 
 class CheckBox final : public Widget {

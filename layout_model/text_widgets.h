@@ -8,28 +8,8 @@
 
 namespace lyo {
 
-/// Sized by content, a label is as large as its lines and its rule only records the size of the design text.
-/// Otherwise its rule's size is a fixed area in which the text wraps.
-class Label final : public Widget {
-public:
-  static constexpr NodeKind nodeKind = NodeKind::Label;
-  Label() : Widget(nodeKind) {}
-  /// No touch presses the copy, so it starts at rest: at the scale from before touches grew the original.
-  Label(const Label& other)
-      : Widget(other),
-        alignX(other.alignX),
-        alignY(other.alignY),
-        touchScaleChange(other.touchScaleChange),
-        restingScale(other.restingScale),
-        textColour(other.textColour),
-        fontSize(other.fontSize),
-        text(other.text),
-        font(other.font),
-        outline(other.outline),
-        shadow(other.shadow) {
-    restAfterTouch();
-  }
-
+/// What a label carries besides what every widget does. A copy takes it whole.
+struct LabelProperties {
   AlignX alignX = AlignX::left;
   AlignY alignY = AlignY::top;
   bool touchScaleChange = false;
@@ -40,6 +20,16 @@ public:
   Text font;  ///< Empty for the platform's default font.
   std::optional<Outline> outline;
   std::optional<Shadow> shadow;
+};
+
+/// Sized by content, a label is as large as its lines and its rule only records the size of the design text.
+/// Otherwise its rule's size is a fixed area in which the text wraps.
+class Label final : public Widget, public LabelProperties {
+public:
+  static constexpr NodeKind nodeKind = NodeKind::Label;
+  Label() : Widget(nodeKind) {}
+  /// No touch presses the copy, so it starts at rest: at the scale from before touches grew the original.
+  Label(const Label& other) : Widget(other), LabelProperties(other) { restAfterTouch(); }
 
   /// The box that bounds the text: 0 × 0, which bounds nothing, while the label is sized by content.
   Size textArea() const { return sizedByContent ? Size{} : size(); }
