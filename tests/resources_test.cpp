@@ -381,10 +381,13 @@ TEST_F(ResourcesTest, OnlyARegularFileIsReadAndNothingIsWaitedFor) {
   EXPECT_EXIT(readAll(), testing::ExitedWithCode(0), testing::StrEq(expected));
 }
 
-TEST_F(ResourcesTest, AFileThatHoldsMoreThanItsSizeSaysIsRefused) {
-  // The system gives such files as nought bytes long.
-  EXPECT_THAT([] { readFile("/proc/self/status", largestFontFile); },
-              testing::ThrowsMessage<ResourceError>("the file changed its size while it was read"));
+TEST_F(ResourcesTest, AFileThatHoldsMoreOrLessThanItsSizeSaysIsRefused) {
+  // The system gives the first as nought bytes long, and the second as a page long for a few bytes.
+  for (const char* path : {"/proc/self/status", "/sys/devices/system/cpu/online"}) {
+    EXPECT_THAT([path] { readFile(path, largestFontFile); },
+                testing::ThrowsMessage<ResourceError>("the file changed its size while it was read"))
+        << path;
+  }
 }
 
 TEST(ResourceFolderTest, IsNamedIfItIsMissingNoFolderOrCannotBeSearched) {

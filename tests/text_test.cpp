@@ -66,6 +66,15 @@ TEST_F(TextTest, EachCharacterIsDrawnInTheShapeOfItsOwnGlyph) {
   EXPECT_GT(across.width(), 4 * across.height());
   EXPECT_GT(upright.height(), 12);
   EXPECT_GT(upright.height(), 4 * upright.width());
+
+  // Latin marks too, each alone and large.
+  free.fontSize = 60;
+  free.text = "_";
+  const Box low = inkOf(free);
+  EXPECT_GT(low.width(), 4 * low.height());
+  free.text = "|";
+  const Box bar = inkOf(free);
+  EXPECT_GT(bar.height(), 4 * bar.width());
 }
 
 TEST_F(TextTest, AFixedAreaWrapsBetweenAnyTwoCharacters) {
