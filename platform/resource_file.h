@@ -47,11 +47,11 @@ public:
   /// The regular file that a layout or a sheet names `path`, of at most `largest` bytes.
   ///
   /// A path that is absolute or climbs out with `..` is refused before anything is opened. Each symbolic link on the
-  /// way is read and followed by the walk itself. It may lead to any file or folder inside, by any way round: written
-  /// from the folder that holds it, or absolute through the folder's canonical path or the path that it was opened by,
-  /// if that climbs by no `..`. One that leads out is refused
-  /// from the targets alone, whether or not what it leads to exists, and nothing outside is opened. At most 40 links
-  /// are followed on one path, as the system allows.
+  /// way is read and followed by the walk itself. It may lead to any file or folder inside, written from the folder
+  /// that holds it, or absolute: through the folder's canonical path, climbing by `..` as it likes, or straight down
+  /// the path that the folder was opened by, if that climbs by no `..`. One that leads out is refused from the targets
+  /// alone, whether or not what it leads to exists, and nothing outside is opened. At most 40 links are followed on
+  /// one path, as the system allows.
   ///
   /// Throws `ResourceError`: the system's reason if the file or a folder on the way is missing, and otherwise if a
   /// link leads out, if the file is no regular file (a pipe or a device is neither waited for nor read), if it is too
