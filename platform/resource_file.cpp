@@ -136,10 +136,6 @@ ResourceFolder::ResourceFolder(const std::filesystem::path& root) {
   for (const std::filesystem::path& name : canonical.relative_path()) canonical_.push_back(name.string());
   // A link inside may have been written through the name that the folder is known by, which may itself be a link.
   for (const std::filesystem::path& name : std::filesystem::absolute(root).relative_path()) {
-    if (name == "..") {
-      given_.clear();
-      break;
-    }
     if (!name.empty() && name != ".") given_.push_back(name.string());
   }
 }

@@ -49,9 +49,9 @@ public:
   /// A path that is absolute or climbs out with `..` is refused before anything is opened. Each symbolic link on the
   /// way is read and followed by the walk itself. It may lead to any file or folder inside, written from the folder
   /// that holds it, or absolute: through the folder's canonical path, climbing by `..` as it likes, or straight down
-  /// the path that the folder was opened by, if that climbs by no `..`. One that leads out is refused from the targets
-  /// alone, whether or not what it leads to exists, and nothing outside is opened. At most 40 links are followed on
-  /// one path, as the system allows.
+  /// the path that the folder was opened by, spelt as it was. One that leads out is refused from the targets alone,
+  /// whether or not what it leads to exists, and nothing outside is opened. At most 40 links are followed on one path,
+  /// as the system allows.
   ///
   /// Throws `ResourceError`: the system's reason if the file or a folder on the way is missing, and otherwise if a
   /// link leads out, if the file is no regular file (a pipe or a device is neither waited for nor read), if it is too
@@ -61,7 +61,7 @@ public:
 private:
   Descriptor folder_;
   std::vector<std::string> canonical_;  // The names along the folder's canonical path, from the top.
-  std::vector<std::string> given_;      // Those along the path that it was opened by, made absolute, if it has no `..`.
+  std::vector<std::string> given_;      // Those along the path that it was opened by, made absolute.
 };
 
 /// The regular file at `path`, such as a system font, found as the system finds it, of at most `largest` bytes. As

@@ -319,6 +319,8 @@ TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhereItLeadsInsideTheFolder) {
   std::filesystem::create_symlink(assets.root(), links.root() / "assets");
   std::filesystem::create_symlink(sibling.root(), links.root() / "assets2");
   link("ui/through-name.png", links.root() / "assets/./ui/atlas.png");
+  std::filesystem::create_directory(links.root() / "sub");
+  link("ui/through-spelt-name.png", links.root() / "sub/..//./assets/ui/atlas.png");
   link("ui/through-longer-name.png", links.root() / "assets2/atlas.png");
   EXPECT_EQ(file("ui/through-name.png"), nullptr) << "from the folder's canonical name, it leads out";
   resources = Resources{links.root() / "assets"};
@@ -329,6 +331,8 @@ TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhereItLeadsInsideTheFolder) {
   EXPECT_EQ(file("ui/through-longer-name.png"), nullptr);
   EXPECT_THAT(resources.problems(), ElementsAre(StartsWith("away/atlas.png: a link leads out"),
                                                 StartsWith("ui/through-longer-name.png: a link leads out")));
+  resources = Resources{links.root() / "./sub/../assets/"};
+  EXPECT_NE(file("ui/through-spelt-name.png"), nullptr) << "as the folder's name was spelt";
 }
 
 TEST_F(ResourcesTest, AMissingFileIsNamedWithTheSystemsReason) {
@@ -384,6 +388,9 @@ TEST_F(ResourcesTest, OnlyARegularFileIsReadAndNothingIsWaitedFor) {
 TEST_F(ResourcesTest, AFileThatHoldsMoreOrLessThanItsSizeSaysIsRefused) {
   // The system gives the first as nought bytes long, and the second as a page long for a few bytes.
   for (const char* path : {"/proc/self/status", "/sys/devices/system/cpu/online"}) {
+    std::ostringstream bytes;
+    bytes << std::ifstream{path}.rdbuf();
+    if (bytes.str().size() == std::filesystem::file_size(path)) GTEST_SKIP() << path << " holds what its size says";
     EXPECT_THAT([path] { readFile(path, largestFontFile); },
                 testing::ThrowsMessage<ResourceError>("the file changed its size while it was read"))
         << path;

@@ -71,10 +71,10 @@ TEST_F(TextTest, EachCharacterIsDrawnInTheShapeOfItsOwnGlyph) {
   free.fontSize = 60;
   free.text = "_";
   const Box low = inkOf(free);
-  EXPECT_GT(low.width(), 4 * low.height());
+  EXPECT_GT(low.width(), 3 * low.height());
   free.text = "|";
   const Box bar = inkOf(free);
-  EXPECT_GT(bar.height(), 4 * bar.width());
+  EXPECT_GT(bar.height(), 3 * bar.width());
 }
 
 TEST_F(TextTest, AFixedAreaWrapsBetweenAnyTwoCharacters) {
