@@ -178,7 +178,7 @@ std::string ResourceFolder::read(std::string_view path, std::uintmax_t largest) 
         target = name;  // It is no link any longer: what has been put in its place is opened afresh.
       } else if (target->starts_with('/')) {
         folders.clear();
-        const std::optional<std::string_view> inside = given_.empty() ? std::nullopt : below(*target, given_);
+        const std::optional<std::string_view> inside = below(*target, given_);
         above = inside ? 0 : canonical_.size();
         if (inside) target = std::string{*inside};
       }

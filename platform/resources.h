@@ -37,7 +37,8 @@ public:
   /// The default font if `file` is empty or cannot be had.
   const Font& font(std::string_view file);
 
-  /// Notes each font from the root that had a glyph for none of the characters drawn in it. Call it once all is drawn.
+  /// Notes each font from the root that inked none of the characters drawn in it, white space aside. Call it once all
+  /// is drawn.
   void reportFontsThatDrewNothing();
 
   /// Each is a path, a colon and a reason.
