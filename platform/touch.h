@@ -14,6 +14,11 @@ Node* nodeAt(Node& root, Vec2 point, Resources& resources);
 /// One finger on a tree, from coming down to lifting. It holds a button pressed, grows a label that changes its scale
 /// when touched, and toggles a check box; once it has moved far enough to be a drag, it scrolls the nearest list or
 /// scroll area that runs its way, or turns a pager. Fingers on one widget press it together: see `Widget::pressedBy`.
+///
+/// The node that took the touch is judged at each move and at the lift where it stands then, however the logic or
+/// another finger has changed the tree meanwhile: the finger is on it only while the node is still in the tree, it and
+/// its ancestors are shown (a pager's other pages are not), and the finger falls inside the node and inside every
+/// ancestor that clips.
 class Touch {
 public:
   /// The finger comes down. `resources` must outlive the touch; the nodes need not. Throws `LayoutError` if `root` is
@@ -37,7 +42,9 @@ private:
   };
 
   Vec2 travelIn(const Held& held) const;
-  bool isTap() const;
+  /// Whether the finger presses the node that took it: it has not dragged, and is on the node, which is enabled.
+  bool holds() const;
+  bool isOnNode() const;
   /// Whether no other finger presses the node along with this one: always so on a plain node or a sprite.
   bool isLastToPress() const;
   void showPressed(bool pressed);

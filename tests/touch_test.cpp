@@ -1,5 +1,7 @@
 #include "platform/touch.h"
 
+#include <functional>
+
 #include "tests/support.h"
 
 namespace lyo::platform {
@@ -99,7 +101,7 @@ TEST_F(TouchTest, SurvivesItsTreeBeingDropped) {
   Touch touch{root, {20, 20}, resources};
   root->removeChildren();
   root.reset();
-  EXPECT_EQ(touch.lift()->name, "ok");
+  EXPECT_EQ(touch.lift(), nullptr) << "no longer in the tree";
 }
 
 TEST_F(TouchTest, RefusesANullRoot) {
@@ -165,6 +167,60 @@ TEST_F(TouchTest, FingersThatPressAWidgetTogetherTapItOnceAsTheLastLiftsOnIt) {
         EXPECT_FALSE(node.as<Button>().pressed);
       }
     }
+  }
+}
+
+// Check boxes where the logic, or another finger, can take them from under a finger.
+constexpr auto tick(Name name) { return checkBox(name, picture::checkBox, picture::tick).size(40, 40); }
+constexpr auto tickCell = bareRoot().holds(panel("row").size(60, 40).at(6, 209).holds(tick("tick").at(30, 20)));
+constexpr auto changing =
+    sizedRoot(300, 100).holds(panel("panel").size(100, 100).clip().holds(tick("box").at(50, 50)),
+                              verticalList("list").size(100, 100).at(100, 0), pager("pages").size(100, 100).at(200, 0));
+
+TEST_F(TouchTest, AFingerIsJudgedWhereItsWidgetStandsAsItLifts) {
+  const Vec2 onBox{50, 50}, onFirstRow{120, 80}, onFirstPage{220, 20};
+  const auto dragListBy = [&](double travel) {
+    Touch other{root, {120, 40}, resources};
+    other.moveTo({120, 40 + travel});
+  };
+  const struct {
+    const char* what;
+    Vec2 finger;
+    bool taps;
+    std::function<void()> change;
+  } cases[] = {
+      {"hidden", onBox, false, [&] { root->get("box").visible = false; }},
+      {"its panel hidden", onBox, false, [&] { root->get("panel").visible = false; }},
+      {"scaled to nothing", onBox, false, [&] { root->get("box").scale.y = 0; }},
+      {"taken from the tree", onBox, false, [&] { root->get("panel").removeChildren(); }},
+      {"moved away", onBox, false, [&] { root->get("box").position.y = 90; }},
+      {"clipped off by its panel", onBox, false, [&] { root->get("panel").rule->size.width = 45; }},
+      {"paged away", onFirstPage, false, [&] { root->get<Pager>("pages").page = 1; }},
+      {"scrolled away", onFirstRow, false, [&] { root->get<List>("list").scrolled = 40; }},
+      {"carried away by another finger", onFirstRow, false, [&] { dragListBy(40); }},
+      {"moved a little", onBox, true, [&] { root->get("box").position.x = 60; }},
+      {"moved to another parent, still under the finger", onBox, true,
+       [&] { root->append(root->get("box").heldByParent()); }},
+      {"scrolled a little", onFirstRow, true, [&] { root->get<List>("list").scrolled = 10; }},
+      {"carried a little by another finger", onFirstRow, true, [&] { dragListBy(10); }},
+  };
+  for (const auto& [what, finger, taps, change] : cases) {
+    SCOPED_TRACE(what);
+    root = create<changing>().root;
+    for (const char* name : {"list", "pages"}) {
+      for (int i = 0; i < 4; ++i) root->get(name).append(create<tickCell>().root);
+    }
+    const auto held = nodeAt(*root, finger, resources)->heldByParent();  // The tree may let it go.
+    auto& box = held->as<CheckBox>();
+    Touch touch{root, finger, resources};
+    ASSERT_EQ(box.pressedBy, 1u);
+    change();
+    touch.moveTo({finger.x + 1, finger.y});
+    EXPECT_EQ(box.pressedBy, taps ? 1u : 0u) << "at a move";
+    touch.moveTo(finger);
+    EXPECT_EQ(touch.lift().get() == &box, taps);
+    EXPECT_EQ(box.selected, taps);
+    EXPECT_EQ(box.pressedBy, 0u);
   }
 }
 
