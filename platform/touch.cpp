@@ -80,6 +80,8 @@ Touch::Touch(const std::shared_ptr<Node>& root, Vec2 point, Resources& resources
   for (const Placed& placed : chainAt(*root, point, resources)) {
     chain_.push_back({placed.node == root.get() ? root : placed.node->heldByParent(), placed.toView.inverse()});
   }
+  // A finger that came down on a disabled button or check box may still drag what holds it, but never presses it.
+  mayPress_ = !chain_.empty() && !isDisabled(*chain_.front().node);
   moveTo(point);
 }
 
@@ -100,7 +102,8 @@ void Touch::moveTo(Vec2 point) {
 std::shared_ptr<Node> Touch::lift() {
   // As at a move: the logic may have hidden, moved or resized the node, or carried it away, since.
   showPressed(holds());
-  std::shared_ptr<Node> tapped = pressing_ && isLastToPress() ? chain_.front().node : nullptr;
+  const bool taps = pressing_ && isLastToPress() && !isDisabled(*chain_.front().node);
+  std::shared_ptr<Node> tapped = taps ? chain_.front().node : nullptr;
   if (tapped && tapped->kind() == NodeKind::CheckBox) tapped->as<CheckBox>().selected ^= true;
   if (dragged_ && dragged_->node->kind() == NodeKind::Pager) {
     turnPage(dragged_->node->as<Pager>(), travelIn(*dragged_).x);
@@ -115,7 +118,7 @@ Vec2 Touch::travelIn(const Held& held) const {
   return {to.x - from.x, to.y - from.y};
 }
 
-bool Touch::holds() const { return !chain_.empty() && !dragged_ && !isDisabled(*chain_.front().node) && isOnNode(); }
+bool Touch::holds() const { return !chain_.empty() && mayPress_ && !dragged_ && isOnNode(); }
 
 bool Touch::isOnNode() const {
   // The node's ancestors as they are now, up to the root: the logic may have moved it within the tree.

@@ -1,6 +1,7 @@
 #include "platform/touch.h"
 
 #include <functional>
+#include <optional>
 
 #include "tests/support.h"
 
@@ -73,12 +74,23 @@ TEST_F(TouchTest, AButtonIsPressedWhileTheFingerIsOnIt) {
   EXPECT_FALSE(ok.pressed) << "after a cancelled touch";
   EXPECT_EQ(drag({20, 20}, {22, 20}).get(), &ok);
   EXPECT_EQ(drag({20, 20}, {90, 20}), nullptr);
+  {
+    Touch touch{root, {20, 20}, resources};
+    ok.enabled = false;
+    touch.moveTo({21, 20});
+    EXPECT_TRUE(ok.pressed) << "while the logic disables it";
+    ok.enabled = true;
+    EXPECT_EQ(touch.lift().get(), &ok) << "enabled again before the finger lifted";
+  }
   ok.enabled = false;
   EXPECT_EQ(drag({20, 20}, {20, 20}), nullptr);
   {
     Touch touch{root, {20, 20}, resources};
+    EXPECT_FALSE(ok.pressed) << "came down while disabled";
     ok.enabled = true;
-    EXPECT_EQ(touch.lift().get(), &ok) << "enabled before the finger lifted";
+    touch.moveTo({21, 20});
+    EXPECT_FALSE(ok.pressed) << "came down while disabled";
+    EXPECT_EQ(touch.lift(), nullptr) << "came down while disabled";
   }
 }
 
@@ -167,6 +179,49 @@ TEST_F(TouchTest, FingersThatPressAWidgetTogetherTapItOnceAsTheLastLiftsOnIt) {
         EXPECT_FALSE(node.as<Button>().pressed);
       }
     }
+  }
+}
+
+TEST_F(TouchTest, APressOfSeveralFingersIsOneTapWhateverEnabledDoesBetween) {
+  enum Action { down, move, lift, disable, enable };
+  struct Step {
+    Action action;
+    std::size_t finger = 0;
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+    std::optional<std::size_t> tapper;  // The finger whose lift taps the box, if one does.
+  } cases[] = {
+      {"lifted together", {{down, 0}, {down, 1}, {lift, 0}, {lift, 1}}, 1},
+      {"disabled and enabled between",
+       {{down, 0}, {down, 1}, {disable}, {move, 0}, {move, 1}, {enable}, {lift, 0}, {lift, 1}},
+       1},
+      {"the last lifted while disabled", {{down, 0}, {down, 1}, {disable}, {lift, 0}, {lift, 1}}, std::nullopt},
+      {"came down disabled", {{disable}, {down, 0}, {enable}, {move, 0}, {lift, 0}}, std::nullopt},
+      {"came down disabled, lifted first beside one that came down enabled",
+       {{disable}, {down, 0}, {enable}, {down, 1}, {lift, 0}, {lift, 1}},
+       1},
+      {"came down disabled, lifted last beside one that came down enabled",
+       {{disable}, {down, 0}, {enable}, {down, 1}, {lift, 1}, {lift, 0}},
+       1},
+  };
+  for (const auto& [what, steps, tapper] : cases) {
+    SCOPED_TRACE(what);
+    root = create<controls>().root;
+    auto& option = root->get<CheckBox>("auto");
+    std::unique_ptr<Touch> fingers[2];
+    for (const auto& [action, finger] : steps) {
+      const Vec2 start{120.0 + finger, 20};
+      if (action == down) fingers[finger] = std::make_unique<Touch>(root, start, resources);
+      if (action == move) fingers[finger]->moveTo({start.x + 1, start.y + 1});
+      if (action == lift) {
+        EXPECT_EQ(fingers[finger]->lift().get() == &option, finger == tapper) << "finger " << finger;
+      }
+      if (action == disable || action == enable) option.enabled = action == enable;
+    }
+    EXPECT_EQ(option.selected, tapper.has_value()) << "toggled once a tap";
+    EXPECT_EQ(option.pressedBy, 0u);
   }
 }
 
