@@ -23,6 +23,8 @@ struct Placed {
   Affine toView;
 
   Box box() const { return Box::of(size); }
+  /// Whether `point`, given in the view's coordinates, falls in the node's box. Asked only of a shown node.
+  bool covers(Vec2 point) const { return box().contains(toView.inverse()(point)); }
   /// False for a node that is hidden or scaled to nothing; it is neither drawn nor touched, nor is anything below it.
   bool shown() const { return node->visible && toView.invertible(); }
   bool clips() const;

@@ -1,5 +1,6 @@
 #include "platform/touch.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "layout_model/layout_error.h"
@@ -13,7 +14,7 @@ constexpr double overshootShare = 0.5;  // Of the finger's way past the end of a
 
 /// Finds the node that takes the touch, and adds it and then its ancestors to `chain`.
 bool hit(const Placed& placed, Vec2 point, Resources& resources, std::vector<Placed>& chain) {
-  const bool inside = placed.box().contains(placed.toView.inverse()(point));
+  const bool inside = placed.covers(point);
   if (!inside && placed.clips()) return false;
   const std::vector<Placed> children = placeChildren(placed, resources);
   const bool taken = std::any_of(children.rbegin(), children.rend(),
@@ -79,6 +80,8 @@ Touch::Touch(const std::shared_ptr<Node>& root, Vec2 point, Resources& resources
   for (const Placed& placed : chainAt(*root, point, resources)) {
     chain_.push_back({placed.node == root.get() ? root : placed.node->heldByParent(), placed.toView.inverse()});
   }
+  // A finger that came down on a disabled button or check box may still drag what holds it, but never presses it.
+  mayPress_ = !chain_.empty() && !isDisabled(*chain_.front().node);
   moveTo(point);
 }
 
@@ -86,7 +89,7 @@ void Touch::moveTo(Vec2 point) {
   if (chain_.empty()) return;
   point_ = point;
   if (!dragged_ && std::hypot(point.x - start_.x, point.y - start_.y) >= dragThreshold) startDrag();
-  showPressed(isTap());
+  showPressed(holds());
 
   if (const auto scroller = dragged_ ? asScroller(*dragged_->node, resources_) : std::nullopt) {
     const Vec2 travel = travelIn(*dragged_);
@@ -97,9 +100,10 @@ void Touch::moveTo(Vec2 point) {
 }
 
 std::shared_ptr<Node> Touch::lift() {
-  // As at a move: the node may have been enabled, or resized, under the finger since.
-  showPressed(isTap());
-  std::shared_ptr<Node> tapped = pressing_ && isLastToPress() ? chain_.front().node : nullptr;
+  // As at a move: the logic may have hidden, moved or resized the node, or carried it away, since.
+  showPressed(holds());
+  const bool taps = pressing_ && isLastToPress() && !isDisabled(*chain_.front().node);
+  std::shared_ptr<Node> tapped = taps ? chain_.front().node : nullptr;
   if (tapped && tapped->kind() == NodeKind::CheckBox) tapped->as<CheckBox>().selected ^= true;
   if (dragged_ && dragged_->node->kind() == NodeKind::Pager) {
     turnPage(dragged_->node->as<Pager>(), travelIn(*dragged_).x);
@@ -114,10 +118,27 @@ Vec2 Touch::travelIn(const Held& held) const {
   return {to.x - from.x, to.y - from.y};
 }
 
-bool Touch::isTap() const {
-  if (chain_.empty() || dragged_) return false;
-  const auto& [node, fromView] = chain_.front();
-  return !isDisabled(*node) && Box::of(sizeOf(*node, resources_)).contains(fromView(point_));
+bool Touch::holds() const { return !chain_.empty() && mayPress_ && !dragged_ && isOnNode(); }
+
+bool Touch::isOnNode() const {
+  // The node's ancestors as they are now, up to the root: the logic may have moved it within the tree.
+  std::vector<Node*> path{chain_.front().node.get()};
+  while (path.back() != chain_.back().node.get()) {
+    if (!path.back()->parent()) return false;
+    path.push_back(path.back()->parent());
+  }
+  Placed placed = place(*path.back(), resources_);
+  if (!placed.shown()) return false;
+  // Down from the root, as the hit test went when the finger came down: each node must still be among the shown
+  // children of its parent, and the finger inside every ancestor that clips.
+  for (auto below = std::next(path.rbegin()); below != path.rend(); ++below) {
+    if (placed.clips() && !placed.covers(point_)) return false;
+    const std::vector<Placed> children = placeChildren(placed, resources_);
+    const auto child = std::ranges::find(children, *below, &Placed::node);
+    if (child == children.end()) return false;
+    placed = *child;
+  }
+  return placed.covers(point_);
 }
 
 bool Touch::isLastToPress() const {

@@ -1,5 +1,8 @@
 #include "platform/touch.h"
 
+#include <functional>
+#include <optional>
+
 #include "tests/support.h"
 
 namespace lyo::platform {
@@ -71,12 +74,23 @@ TEST_F(TouchTest, AButtonIsPressedWhileTheFingerIsOnIt) {
   EXPECT_FALSE(ok.pressed) << "after a cancelled touch";
   EXPECT_EQ(drag({20, 20}, {22, 20}).get(), &ok);
   EXPECT_EQ(drag({20, 20}, {90, 20}), nullptr);
+  {
+    Touch touch{root, {20, 20}, resources};
+    ok.enabled = false;
+    touch.moveTo({21, 20});
+    EXPECT_TRUE(ok.pressed) << "while the logic disables it";
+    ok.enabled = true;
+    EXPECT_EQ(touch.lift().get(), &ok) << "enabled again before the finger lifted";
+  }
   ok.enabled = false;
   EXPECT_EQ(drag({20, 20}, {20, 20}), nullptr);
   {
     Touch touch{root, {20, 20}, resources};
+    EXPECT_FALSE(ok.pressed) << "came down while disabled";
     ok.enabled = true;
-    EXPECT_EQ(touch.lift().get(), &ok) << "enabled before the finger lifted";
+    touch.moveTo({21, 20});
+    EXPECT_FALSE(ok.pressed) << "came down while disabled";
+    EXPECT_EQ(touch.lift(), nullptr) << "came down while disabled";
   }
 }
 
@@ -99,7 +113,7 @@ TEST_F(TouchTest, SurvivesItsTreeBeingDropped) {
   Touch touch{root, {20, 20}, resources};
   root->removeChildren();
   root.reset();
-  EXPECT_EQ(touch.lift()->name, "ok");
+  EXPECT_EQ(touch.lift(), nullptr) << "no longer in the tree";
 }
 
 TEST_F(TouchTest, RefusesANullRoot) {
@@ -165,6 +179,103 @@ TEST_F(TouchTest, FingersThatPressAWidgetTogetherTapItOnceAsTheLastLiftsOnIt) {
         EXPECT_FALSE(node.as<Button>().pressed);
       }
     }
+  }
+}
+
+TEST_F(TouchTest, APressOfSeveralFingersIsOneTapWhateverEnabledDoesBetween) {
+  enum Action { down, move, lift, disable, enable };
+  struct Step {
+    Action action;
+    std::size_t finger = 0;
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+    std::optional<std::size_t> tapper;  // The finger whose lift taps the box, if one does.
+  } cases[] = {
+      {"lifted together", {{down, 0}, {down, 1}, {lift, 0}, {lift, 1}}, 1},
+      {"disabled and enabled between",
+       {{down, 0}, {down, 1}, {disable}, {move, 0}, {move, 1}, {enable}, {lift, 0}, {lift, 1}},
+       1},
+      {"the last lifted while disabled", {{down, 0}, {down, 1}, {disable}, {lift, 0}, {lift, 1}}, std::nullopt},
+      {"came down disabled", {{disable}, {down, 0}, {enable}, {move, 0}, {lift, 0}}, std::nullopt},
+      {"came down disabled, lifted first beside one that came down enabled",
+       {{disable}, {down, 0}, {enable}, {down, 1}, {lift, 0}, {lift, 1}},
+       1},
+      {"came down disabled, lifted last beside one that came down enabled",
+       {{disable}, {down, 0}, {enable}, {down, 1}, {lift, 1}, {lift, 0}},
+       1},
+  };
+  for (const auto& [what, steps, tapper] : cases) {
+    SCOPED_TRACE(what);
+    root = create<controls>().root;
+    auto& option = root->get<CheckBox>("auto");
+    std::unique_ptr<Touch> fingers[2];
+    for (const auto& [action, finger] : steps) {
+      const Vec2 start{120.0 + finger, 20};
+      if (action == down) fingers[finger] = std::make_unique<Touch>(root, start, resources);
+      if (action == move) fingers[finger]->moveTo({start.x + 1, start.y + 1});
+      if (action == lift) {
+        EXPECT_EQ(fingers[finger]->lift().get() == &option, finger == tapper) << "finger " << finger;
+      }
+      if (action == disable || action == enable) option.enabled = action == enable;
+    }
+    EXPECT_EQ(option.selected, tapper.has_value()) << "toggled once a tap";
+    EXPECT_EQ(option.pressedBy, 0u);
+  }
+}
+
+// Check boxes where the logic, or another finger, can take them from under a finger.
+constexpr auto tick(Name name) { return checkBox(name, picture::checkBox, picture::tick).size(40, 40); }
+constexpr auto tickCell = bareRoot().holds(panel("row").size(60, 40).at(6, 209).holds(tick("tick").at(30, 20)));
+constexpr auto changing =
+    sizedRoot(300, 100).holds(panel("panel").size(100, 100).clip().holds(tick("box").at(50, 50)),
+                              verticalList("list").size(100, 100).at(100, 0), pager("pages").size(100, 100).at(200, 0));
+
+TEST_F(TouchTest, AFingerIsJudgedWhereItsWidgetStandsAsItLifts) {
+  const Vec2 onBox{50, 50}, onFirstRow{120, 80}, onFirstPage{220, 20};
+  const auto dragListBy = [&](double travel) {
+    Touch other{root, {120, 40}, resources};
+    other.moveTo({120, 40 + travel});
+  };
+  const struct {
+    const char* what;
+    Vec2 finger;
+    bool taps;
+    std::function<void()> change;
+  } cases[] = {
+      {"hidden", onBox, false, [&] { root->get("box").visible = false; }},
+      {"its panel hidden", onBox, false, [&] { root->get("panel").visible = false; }},
+      {"scaled to nothing", onBox, false, [&] { root->get("box").scale.y = 0; }},
+      {"taken from the tree", onBox, false, [&] { root->get("panel").removeChildren(); }},
+      {"moved away", onBox, false, [&] { root->get("box").position.y = 90; }},
+      {"clipped off by its panel", onBox, false, [&] { root->get("panel").rule->size.width = 45; }},
+      {"paged away", onFirstPage, false, [&] { root->get<Pager>("pages").page = 1; }},
+      {"scrolled away", onFirstRow, false, [&] { root->get<List>("list").scrolled = 40; }},
+      {"carried away by another finger", onFirstRow, false, [&] { dragListBy(40); }},
+      {"moved a little", onBox, true, [&] { root->get("box").position.x = 60; }},
+      {"moved to another parent, still under the finger", onBox, true,
+       [&] { root->append(root->get("box").heldByParent()); }},
+      {"scrolled a little", onFirstRow, true, [&] { root->get<List>("list").scrolled = 10; }},
+      {"carried a little by another finger", onFirstRow, true, [&] { dragListBy(10); }},
+  };
+  for (const auto& [what, finger, taps, change] : cases) {
+    SCOPED_TRACE(what);
+    root = create<changing>().root;
+    for (const char* name : {"list", "pages"}) {
+      for (int i = 0; i < 4; ++i) root->get(name).append(create<tickCell>().root);
+    }
+    const auto held = nodeAt(*root, finger, resources)->heldByParent();  // The tree may let it go.
+    auto& box = held->as<CheckBox>();
+    Touch touch{root, finger, resources};
+    ASSERT_EQ(box.pressedBy, 1u);
+    change();
+    touch.moveTo({finger.x + 1, finger.y});
+    EXPECT_EQ(box.pressedBy, taps ? 1u : 0u) << "at a move";
+    touch.moveTo(finger);
+    EXPECT_EQ(touch.lift().get() == &box, taps);
+    EXPECT_EQ(box.selected, taps);
+    EXPECT_EQ(box.pressedBy, 0u);
   }
 }
 
