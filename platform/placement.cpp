@@ -1,5 +1,6 @@
 #include "platform/placement.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace lyo::platform {
@@ -121,6 +122,23 @@ std::vector<Placed> placeChildren(const Placed& parent, Resources& resources) {
   for (Placed& child : children) child.toView = toView * child.toView;
   std::erase_if(children, [](const Placed& child) { return !child.shown(); });
   return children;
+}
+
+std::optional<Placed> placeBelow(Node& root, Node& node, Resources& resources) {
+  std::vector<const Node*> descent;  // From `node` up to the child of `root`.
+  for (const Node* step = &node; step != &root; step = step->parent()) {
+    if (!step) return std::nullopt;
+    descent.push_back(step);
+  }
+  Placed placed = place(root, resources);
+  if (!placed.shown()) return std::nullopt;
+  for (auto step = descent.rbegin(); step != descent.rend(); ++step) {
+    const std::vector<Placed> children = placeChildren(placed, resources);
+    const auto child = std::ranges::find(children, *step, &Placed::node);
+    if (child == children.end()) return std::nullopt;
+    placed = *child;
+  }
+  return placed;
 }
 
 double scrollRange(const List& list, Resources& resources) {

@@ -1,6 +1,7 @@
 // Where nodes are. Drawing and touch both ask here, and nothing is cached, so both always see the tree as it now is.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "layout_model/visit.h"
@@ -36,6 +37,11 @@ Placed place(Node& node, Resources& resources);
 /// The shown children in drawing order. A list lines its items up and a pager shows one page, whatever their own
 /// positions; a scroll area moves its children with the inner area.
 std::vector<Placed> placeChildren(const Placed& parent, Resources& resources);
+
+/// `node` as it now stands below `root`, seen from the coordinates of the root's parent, which a touch is given in.
+/// Nothing if it is neither `root` nor below it, or is not shown: it or an ancestor is hidden or scaled to nothing, or
+/// it is on a page that its pager does not show.
+std::optional<Placed> placeBelow(Node& root, Node& node, Resources& resources);
 
 /// How far the content can be scrolled: 0 if all of it is in view.
 double scrollRange(const List& list, Resources& resources);
