@@ -124,21 +124,26 @@ std::vector<Placed> placeChildren(const Placed& parent, Resources& resources) {
   return children;
 }
 
-std::optional<Placed> placeBelow(Node& root, Node& node, Resources& resources) {
-  std::vector<const Node*> descent;  // From `node` up to the child of `root`.
+std::vector<Placed> placeDown(Node& root, Node& node, Resources& resources) {
+  std::vector<const Node*> ascent;  // From `node` up to the child of `root`.
   for (const Node* step = &node; step != &root; step = step->parent()) {
-    if (!step) return std::nullopt;
-    descent.push_back(step);
+    if (!step) return {};
+    ascent.push_back(step);
   }
-  Placed placed = place(root, resources);
-  if (!placed.shown()) return std::nullopt;
-  for (auto step = descent.rbegin(); step != descent.rend(); ++step) {
-    const std::vector<Placed> children = placeChildren(placed, resources);
+  std::vector<Placed> path{place(root, resources)};
+  if (!path.back().shown()) return {};
+  for (auto step = ascent.rbegin(); step != ascent.rend(); ++step) {
+    const std::vector<Placed> children = placeChildren(path.back(), resources);
     const auto child = std::ranges::find(children, *step, &Placed::node);
-    if (child == children.end()) return std::nullopt;
-    placed = *child;
+    if (child == children.end()) return {};
+    path.push_back(*child);
   }
-  return placed;
+  return path;
+}
+
+std::optional<Placed> placeBelow(Node& root, Node& node, Resources& resources) {
+  const std::vector<Placed> path = placeDown(root, node, resources);
+  return path.empty() ? std::nullopt : std::optional{path.back()};
 }
 
 double scrollRange(const List& list, Resources& resources) {

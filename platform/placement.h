@@ -42,6 +42,8 @@ std::vector<Placed> placeChildren(const Placed& parent, Resources& resources);
 /// Nothing if it is neither `root` nor below it, or is not shown: it or an ancestor is hidden or scaled to nothing, or
 /// it is on a page that its pager does not show.
 std::optional<Placed> placeBelow(Node& root, Node& node, Resources& resources);
+/// The same walk, with each step on the way: `root` first and `node` last, or nothing.
+std::vector<Placed> placeDown(Node& root, Node& node, Resources& resources);
 
 /// How far the content can be scrolled: 0 if all of it is in view.
 double scrollRange(const List& list, Resources& resources);

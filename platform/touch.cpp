@@ -121,24 +121,12 @@ Vec2 Touch::travelIn(const Held& held) const {
 bool Touch::holds() const { return !chain_.empty() && mayPress_ && !dragged_ && isOnNode(); }
 
 bool Touch::isOnNode() const {
-  // The node's ancestors as they are now, up to the root: the logic may have moved it within the tree.
-  std::vector<Node*> path{chain_.front().node.get()};
-  while (path.back() != chain_.back().node.get()) {
-    if (!path.back()->parent()) return false;
-    path.push_back(path.back()->parent());
-  }
-  Placed placed = place(*path.back(), resources_);
-  if (!placed.shown()) return false;
-  // Down from the root, as the hit test went when the finger came down: each node must still be among the shown
-  // children of its parent, and the finger inside every ancestor that clips.
-  for (auto below = std::next(path.rbegin()); below != path.rend(); ++below) {
-    if (placed.clips() && !placed.covers(point_)) return false;
-    const std::vector<Placed> children = placeChildren(placed, resources_);
-    const auto child = std::ranges::find(children, *below, &Placed::node);
-    if (child == children.end()) return false;
-    placed = *child;
-  }
-  return placed.covers(point_);
+  // Where the node stands in the tree as it now is, whatever the logic has moved: as for the hit test that the finger
+  // came down with, the finger must fall inside the node and inside every ancestor that clips.
+  const std::vector<Placed> path = placeDown(*chain_.back().node, *chain_.front().node, resources_);
+  const auto isOutside = [this](const Placed& placed) { return !placed.covers(point_); };
+  return !path.empty() && !isOutside(path.back()) &&
+         std::ranges::none_of(path, [&](const Placed& placed) { return placed.clips() && isOutside(placed); });
 }
 
 bool Touch::isLastToPress() const {
