@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -17,27 +19,25 @@ namespace {
 
 [[noreturn]] void fail(int error) { throw std::system_error{error, std::system_category()}; }
 
-/// Where the PNG encoder's bytes go: a file, written to the end of each piece. The first failure stops the encoder, and
-/// the system's reason for it is kept.
-struct PngSink {
-  int file;
-  int error = 0;
-
-  static cairo_status_t write(void* closure, const unsigned char* bytes, unsigned int length) {
-    PngSink& sink = *static_cast<PngSink*>(closure);
-    while (length > 0) {
-      const ssize_t written = ::write(sink.file, bytes, length);
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) {
-        sink.error = written < 0 ? errno : EIO;
-        return CAIRO_STATUS_WRITE_ERROR;
-      }
-      bytes += written;
-      length -= static_cast<unsigned int>(written);
-    }
+/// Collects what the PNG encoder writes.
+cairo_status_t append(void* closure, const unsigned char* bytes, unsigned int length) {
+  try {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(bytes), length);
     return CAIRO_STATUS_SUCCESS;
+  } catch (const std::bad_alloc&) {
+    return CAIRO_STATUS_NO_MEMORY;
   }
-};
+}
+
+/// Writes all of `bytes` to `file`, or throws with the system's reason.
+void writeAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) fail(written < 0 ? errno : EIO);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
 
 /// A file made afresh in `folder`, beside the one that it is to replace, under a name that no picture has: a dot, the
 /// name that it replaces and a random number. It is removed again unless it takes that one's place.
@@ -116,16 +116,17 @@ void Bitmap::writePng(const std::filesystem::path& path) const {
   const auto refuse = [&path](const std::string& why) {
     return std::runtime_error{"cannot write " + path.string() + ": " + why};
   };
+  // Encoded first, so that the new file is there only for as long as the write takes, should the tool be stopped.
+  std::string png;
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface(), append, &png);
+  if (status != CAIRO_STATUS_SUCCESS) throw refuse(cairo_status_to_string(status));
   try {
     const std::filesystem::path folderName = path.has_parent_path() ? path.parent_path() : ".";
     const Descriptor folder{open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
     if (folder.get() < 0) fail(errno);
     const std::string name = path.filename().string();
     NewFile file{folder.get(), name};
-    PngSink sink{file.get()};
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surface(), &PngSink::write, &sink);
-    if (sink.error != 0) fail(sink.error);
-    if (status != CAIRO_STATUS_SUCCESS) throw refuse(cairo_status_to_string(status));
+    writeAll(file.get(), png);
     file.replace(name);
   } catch (const std::system_error& error) {
     throw refuse(error.code().message());
