@@ -84,9 +84,9 @@ done
 
 # So is a folder for the pictures that cannot be made, or one given empty.
 for case in "plain/shots:Not a directory" ":Invalid argument"; do
-  out=${case%%:*}
-  complains "\"$out\" is no folder for pictures: ${case#*:}" render --all --out "$out"
-  [[ $(wc -l <err) == 1 && ! -s out ]] || fail "--out '$out' draws nothing"
+  given=${case%%:*}
+  complains "\"$given\" is no folder for pictures: ${case#*:}" render --all --out "$given"
+  [[ $(wc -l <err) == 1 && ! -s out ]] || fail "--out '$given' draws nothing"
 done
 
 # A link at a picture's name is replaced by the picture, and what it led to is left as it was.
