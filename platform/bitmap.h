@@ -49,7 +49,10 @@ public:
   /// A copy with `colour` multiplied in.
   Bitmap tinted(Colour colour) const;
 
-  /// Throws `std::runtime_error`, naming the path.
+  /// Writes the picture as a PNG into a new file in the folder of `path`, which must be there, and renames it onto
+  /// `path`. So a link at `path` is replaced, not written through, and no half-written picture is ever found there: a
+  /// write that fails leaves whatever was at `path` as it was, and nothing beside it. Throws `std::runtime_error`,
+  /// naming the path, with the system's reason.
   void writePng(const std::filesystem::path& path) const;
 
 private:

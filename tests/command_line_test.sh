@@ -68,7 +68,7 @@ done
 stdout=/dev/full complains "standard output" list
 
 mkdir -p blocked/$strip.png empty
-complains blocked/$strip.png render $strip --out blocked
+complains "blocked/$strip.png: Is a directory" render $strip --out blocked
 complains blocked/$strip.png render --all --out blocked
 [[ -s blocked/godbiggift/gift_award_win.png ]] || fail "a picture that cannot be written does not stop the others"
 complains vorpa_res/ui/common_/0.plist render $strip --assets empty --out partial
@@ -81,6 +81,22 @@ for folder in "${!reasons[@]}"; do
   complains "\"$folder\" is no resource folder: ${reasons[$folder]}" render --all --assets $folder --out unwritten
   [[ $(wc -l <err) == 1 && ! -s out && ! -e unwritten ]] || fail "--assets $folder draws nothing"
 done
+
+# So is a folder for the pictures that cannot be made, or one given empty.
+for case in "plain/shots:Not a directory" ":Invalid argument"; do
+  given=${case%%:*}
+  complains "\"$given\" is no folder for pictures: ${case#*:}" render --all --out "$given"
+  [[ $(wc -l <err) == 1 && ! -s out ]] || fail "--out '$given' draws nothing"
+done
+
+# A link at a picture's name is replaced by the picture, and what it led to is left as it was.
+echo outside >outside
+mkdir -p linked/common
+ln -s ../../outside linked/$strip.png
+succeeds wrote render $strip --out linked
+[[ $(<outside) == outside && ! -L linked/$strip.png && $(size_of linked/$strip.png) == "1136 640" ]] ||
+  fail "a link at a picture's name is replaced"
+[[ $(ls -A linked/common) == countDownCommon.png ]] || fail "only the picture is left in its folder"
 
 # A layout larger than the largest picture is cut to it, and what reaches out is named.
 complains '"Image_3" reaches beyond the largest picture' render CutePet/Bubble --size 4096x4096 --out large

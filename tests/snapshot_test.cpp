@@ -1,5 +1,12 @@
 #include "tools/layoutview/snapshot.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "platform/resource_file.h"
@@ -113,6 +120,59 @@ TEST_F(SnapshotTest, ACutKeepsToTheViewAndNamesWhatReallyReachesOut) {
     EXPECT_THAT(blackColumns(picture), testing::ElementsAre(middle, middle + 1)) << x;
     EXPECT_THAT(problem, testing::Optional(testing::StartsWith("\"far\" reaches beyond"))) << x;
   }
+}
+
+/// Every name below `folder`, with what it holds if it is a file.
+std::map<std::string, std::string> contentsOf(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
+    std::ostringstream bytes;
+    if (entry.is_regular_file()) bytes << std::ifstream{entry.path(), std::ios::binary}.rdbuf();
+    contents[entry.path().lexically_relative(folder).string()] = bytes.str();
+  }
+  return contents;
+}
+
+TEST(PictureFileTest, AFailedWriteIsNamedWithTheSystemsReasonAndLeavesTheFolderAsItWas) {
+  using std::filesystem::perms;
+  const AssetFolder folder;
+  folder.write("old/picture.png", "as it was");
+  std::filesystem::create_directory(folder.root() / "old/folder.png");
+  folder.write("locked/picture.png", "as it was");
+  std::filesystem::permissions(folder.root() / "locked", perms::owner_read | perms::owner_exec | perms::others_exec);
+  std::filesystem::permissions(folder.root(), perms::owner_all | perms::others_exec);
+  const auto asAnyoneButTheSuperuser = [] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
+  };
+  const auto withFilesOfAtMost100Bytes = [] {
+    const rlimit limit{100, 100};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR) std::exit(2);
+  };
+  const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
+      {"old/folder.png", [] {}, "Is a directory"},
+      {"absent/picture.png", [] {}, "No such file or directory"},
+      {"locked/picture.png", asAnyoneButTheSuperuser, "Permission denied"},
+      {"old/picture.png", withFilesOfAtMost100Bytes, "File too large"},
+  };
+  const Bitmap picture{64, 64};
+  const auto before = contentsOf(folder.root());
+  for (const auto& [name, arrange, reason] : cases) {
+    const std::filesystem::path path = folder.root() / name;
+    const std::string message = "cannot write " + path.string() + ": " + reason;
+    // Apart, since the arrangement lasts for the rest of the process.
+    const auto write = [&, &arrange = arrange] {
+      arrange();
+      try {
+        picture.writePng(path);
+      } catch (const std::runtime_error& error) {
+        std::exit(error.what() == message ? 0 : 1);
+      }
+      std::exit(1);
+    };
+    EXPECT_EXIT(write(), testing::ExitedWithCode(0), "") << message;
+    EXPECT_EQ(contentsOf(folder.root()), before) << name;
+  }
+  std::filesystem::permissions(folder.root() / "locked", perms::owner_all);
 }
 
 }  // namespace

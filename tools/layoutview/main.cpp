@@ -1,4 +1,7 @@
+#include <fcntl.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -53,11 +56,21 @@ struct RenderArguments {
   }
 };
 
-/// Returns false if any asset was missing or broken, or any picture incomplete.
+/// Makes the folder that the pictures go in, if it is not there. Throws, naming it with the system's reason, if it
+/// cannot be made or searched.
+void prepareFolderForPictures(const std::filesystem::path& out) {
+  std::error_code error;
+  std::filesystem::create_directories(out, error);
+  if (!error && faccessat(AT_FDCWD, out.c_str(), X_OK, AT_EACCESS) != 0) error = {errno, std::system_category()};
+  if (error) throw std::runtime_error{"\"" + out.string() + "\" is no folder for pictures: " + error.message()};
+}
+
+/// Returns false if any asset was missing or broken, or any picture incomplete or not written.
 bool renderToFiles(const std::vector<std::string>& modules, const RenderArguments& arguments) {
   view::RenderOptions options{.frame = arguments.frame};
   if (arguments.size) options.size = view::parseSize(*arguments.size);
   const auto resources = std::make_shared<platform::Resources>(arguments.assets);
+  prepareFolderForPictures(arguments.out);
 
   std::size_t reported = 0;
   const auto complainOfNewProblems = [&] {
@@ -80,7 +93,9 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
 
     const std::filesystem::path file = std::filesystem::path{arguments.out} / (module + ".png");
     try {
-      std::filesystem::create_directories(file.parent_path());
+      std::error_code error;
+      std::filesystem::create_directories(file.parent_path(), error);
+      if (error) throw std::runtime_error{"cannot write " + file.string() + ": " + error.message()};
       snapshot->picture.writePng(file);
       std::cout << "wrote " << view::visible(file.string()) << '\n';
     } catch (const std::exception& error) {
