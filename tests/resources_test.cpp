@@ -284,6 +284,8 @@ TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhereItLeadsInsideTheFolder) {
   link("near.png", "ui/atlas.png");
   link("ui/absolute.png", assets.root() / "ui/atlas.png");
   link("ui/absolute-roundabout.png", assets.root() / ".././" / home / "ui/../ui//atlas.png");
+  // The system stays at the top when told to climb past it.
+  link("ui/past-the-top.png", "/../.." / std::filesystem::canonical(assets.root()).relative_path() / "ui/atlas.png");
   link("folder", "ui");
   link("ui/out-and-back", "../../" + home);
   link("ui/via-folder.png", "../folder/../folder/atlas.png");
@@ -302,8 +304,8 @@ TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhereItLeadsInsideTheFolder) {
   link("up", "..");
   link("top", "/");
 
-  for (const char* path : {"near.png", "ui/absolute.png", "ui/absolute-roundabout.png", "folder/atlas.png",
-                           "ui/out-and-back/ui/atlas.png", "ui/via-folder.png", "chain/1"}) {
+  for (const char* path : {"near.png", "ui/absolute.png", "ui/absolute-roundabout.png", "ui/past-the-top.png",
+                           "folder/atlas.png", "ui/out-and-back/ui/atlas.png", "ui/via-folder.png", "chain/1"}) {
     ASSERT_NE(file(path), nullptr) << path;
     EXPECT_EQ(pixelsOf(*file(path)), pixelsOf(*file("ui/atlas.png"))) << path;
   }
@@ -337,6 +339,14 @@ TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhereItLeadsInsideTheFolder) {
                                                 StartsWith("ui/through-longer-name.png: a link leads out")));
   resources = Resources{links.root() / "./sub/../assets/"};
   EXPECT_NE(file("ui/through-spelt-name.png"), nullptr) << "as the folder's name was spelt";
+
+  // Named from the working folder, the folder is known by its name made absolute.
+  const std::filesystem::path working = std::filesystem::current_path();
+  std::filesystem::current_path(links.root());
+  link("ui/through-working-folder.png", std::filesystem::current_path() / "assets/ui/atlas.png");
+  resources = Resources{"assets"};
+  std::filesystem::current_path(working);
+  EXPECT_NE(file("ui/through-working-folder.png"), nullptr);
 }
 
 TEST_F(ResourcesTest, AMissingFileIsNamedWithTheSystemsReason) {
@@ -395,11 +405,12 @@ TEST_F(ResourcesTest, OnlyARegularFileIsOpenedAndNothingIsWaitedFor) {
   link("loop.png", "loop.png");
   link("ping.png", "pong.png");
   link("pong.png", "ping.png");
+  // One link more than the system follows.
   std::filesystem::create_directory(assets.root() / "chain");
-  for (int step = 0; step < 41; ++step) {
+  for (int step = 0; step < 40; ++step) {
     link(("chain/" + std::to_string(step)).c_str(), std::to_string(step + 1).c_str());
   }
-  link("chain/41", "../ui/atlas.png");
+  link("chain/40", "../ui/atlas.png");
 
   std::vector<std::pair<std::string, const char*>> cases = {
       {"pipe.png", "not a regular file"},
