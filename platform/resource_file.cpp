@@ -16,10 +16,13 @@ namespace {
 /// As many links as the system follows on one path.
 constexpr int mostLinksFollowed = 40;
 
-/// Neither a pipe nor a device holds up the opening, and a terminal does not become the controlling one.
-constexpr int forReading = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+/// Only to find out what a name is: nothing is opened for reading, so a pipe or a device is left untouched.
+constexpr int forFinding = O_PATH | O_CLOEXEC;
 /// Only to open what lies in the folder.
-constexpr int forSearching = O_PATH | O_DIRECTORY | O_CLOEXEC;
+constexpr int forSearching = forFinding | O_DIRECTORY;
+/// Should a pipe or a device be opened all the same, it holds up nothing, and a terminal does not become the
+/// controlling one.
+constexpr int forReading = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 [[noreturn]] void fail(int error) { throw ResourceError{std::system_category().message(error)}; }
 
@@ -61,21 +64,34 @@ std::optional<std::string_view> below(std::string_view target, const std::vector
   return target;
 }
 
-/// The target of the link `name` in `folder`, or nothing if it is no link.
-std::optional<std::string> targetOf(int folder, const std::string& name) {
+/// What the file found at `found` is, as its type bits.
+mode_t typeOf(const Descriptor& found) {
+  struct stat status {};
+  if (fstat(found.get(), &status) != 0) fail(errno);
+  return status.st_mode & S_IFMT;
+}
+
+/// The target of the link found at `link`.
+std::string targetOf(const Descriptor& link) {
   std::string target(PATH_MAX, '\0');
-  const ssize_t length = readlinkat(folder, name.c_str(), target.data(), target.size());
-  if (length < 0 && errno == EINVAL) return std::nullopt;
+  const ssize_t length = readlinkat(link.get(), "", target.data(), target.size());
   if (length < 0) fail(errno);
   if (static_cast<std::size_t>(length) == target.size()) fail(ENAMETOOLONG);
   target.resize(length);
   return target;
 }
 
-/// Whether `name` in `folder` is a folder itself, not a link to one.
-bool isFolder(int folder, const std::string& name) {
-  struct stat status {};
-  return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
+/// The file found at `found`, opened for reading if it is a regular file. Opening anything else is itself an act: a
+/// pipe lets a writer waiting at it through, and a device may set its hardware going. The very file found is opened
+/// again through /proc/self/fd, not by its name, which may have been given to something else meanwhile. Where /proc is
+/// not mounted, `name` in `folder` is opened again, with `flags`, and only a regular file is read all the same.
+Descriptor openedForReading(const Descriptor& found, int folder, const char* name, int flags) {
+  if (typeOf(found) != S_IFREG) throw ResourceError{"not a regular file"};
+  const std::string itself = "/proc/self/fd/" + std::to_string(found.get());
+  Descriptor file{open(itself.c_str(), forReading)};
+  if (file.get() < 0 && errno == ENOENT) file = Descriptor{openat(folder, name, forReading | flags)};
+  if (file.get() < 0) fail(errno);
+  return file;
 }
 
 /// Reads into `bytes` as much as the file gives at once. Nought at its end.
@@ -163,26 +179,25 @@ std::string ResourceFolder::read(std::string_view path, std::uintmax_t largest) 
       --above;
     } else if (!staying) {
       const int here = folders.empty() ? folder_.get() : folders.back().get();
-      Descriptor opened{openat(here, name.c_str(), (last ? forReading : forSearching) | O_NOFOLLOW)};
-      if (opened.get() >= 0 && last) return contentsOf(opened, largest);
-      if (opened.get() >= 0) {
-        folders.push_back(std::move(opened));
+      // Found without being followed, a link is the link itself.
+      Descriptor found{openat(here, name.c_str(), forFinding | O_NOFOLLOW)};
+      if (found.get() < 0) fail(errno);
+      const mode_t type = typeOf(found);
+      if (type != S_IFLNK && last) return contentsOf(openedForReading(found, here, name.c_str(), O_NOFOLLOW), largest);
+      if (type == S_IFDIR) {
+        folders.push_back(std::move(found));
         continue;
       }
-      // Opened without being followed, a link fails as a folder that is none, or as a file with too many links.
-      if (errno != (last ? ELOOP : ENOTDIR)) fail(errno);
-      std::optional<std::string> target = targetOf(here, name);
+      if (type != S_IFLNK) fail(ENOTDIR);
+      std::string target = targetOf(found);
       if (++links > mostLinksFollowed) fail(ELOOP);
-      if (!target && !last && !isFolder(here, name)) fail(ENOTDIR);
-      if (!target) {
-        target = name;  // It is no link any longer: what has been put in its place is opened afresh.
-      } else if (target->starts_with('/')) {
+      if (target.starts_with('/')) {
         folders.clear();
-        const std::optional<std::string_view> inside = below(*target, given_);
+        const std::optional<std::string_view> inside = below(target, given_);
         above = inside ? 0 : canonical_.size();
         if (inside) target = std::string{*inside};
       }
-      pushNames(*target, ahead);
+      pushNames(target, ahead);
       continue;
     }
     if (last && above > 0) leadOut();
@@ -191,9 +206,9 @@ std::string ResourceFolder::read(std::string_view path, std::uintmax_t largest) 
 }
 
 std::string readFile(const std::filesystem::path& path, std::uintmax_t largest) {
-  const Descriptor file{open(path.c_str(), forReading)};
-  if (file.get() < 0) fail(errno);
-  return contentsOf(file, largest);
+  const Descriptor found{open(path.c_str(), forFinding)};
+  if (found.get() < 0) fail(errno);
+  return contentsOf(openedForReading(found, AT_FDCWD, path.c_str(), 0), largest);
 }
 
 std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset) {

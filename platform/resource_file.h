@@ -54,8 +54,8 @@ public:
   /// as the system allows.
   ///
   /// Throws `ResourceError`: the system's reason if the file or a folder on the way is missing, and otherwise if a
-  /// link leads out, if the file is no regular file (a pipe or a device is neither waited for nor read), if it is too
-  /// large, or if its size changes while it is read.
+  /// link leads out, if the file is no regular file (a pipe or a device is found out without being opened for
+  /// reading), if it is too large, or if its size changes while it is read.
   std::string read(std::string_view path, std::uintmax_t largest) const;
 
 private:
@@ -65,7 +65,7 @@ private:
 };
 
 /// The regular file at `path`, such as a system font, found as the system finds it, of at most `largest` bytes. As
-/// with `ResourceFolder::read`, nothing else is read nor waited for. Throws `ResourceError`.
+/// with `ResourceFolder::read`, nothing else is opened for reading. Throws `ResourceError`.
 std::string readFile(const std::filesystem::path& path, std::uintmax_t largest);
 
 /// The big-endian 32-bit number at `offset`. Throws `ResourceError` if the file ends before it does.

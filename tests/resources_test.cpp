@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "platform/resource_file.h"
 #include "tests/asset_folder.h"
@@ -280,6 +284,8 @@ TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhereItLeadsInsideTheFolder) {
   link("near.png", "ui/atlas.png");
   link("ui/absolute.png", assets.root() / "ui/atlas.png");
   link("ui/absolute-roundabout.png", assets.root() / ".././" / home / "ui/../ui//atlas.png");
+  // The system stays at the top when told to climb past it.
+  link("ui/past-the-top.png", "/../.." / std::filesystem::canonical(assets.root()).relative_path() / "ui/atlas.png");
   link("folder", "ui");
   link("ui/out-and-back", "../../" + home);
   link("ui/via-folder.png", "../folder/../folder/atlas.png");
@@ -298,8 +304,8 @@ TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhereItLeadsInsideTheFolder) {
   link("up", "..");
   link("top", "/");
 
-  for (const char* path : {"near.png", "ui/absolute.png", "ui/absolute-roundabout.png", "folder/atlas.png",
-                           "ui/out-and-back/ui/atlas.png", "ui/via-folder.png", "chain/1"}) {
+  for (const char* path : {"near.png", "ui/absolute.png", "ui/absolute-roundabout.png", "ui/past-the-top.png",
+                           "folder/atlas.png", "ui/out-and-back/ui/atlas.png", "ui/via-folder.png", "chain/1"}) {
     ASSERT_NE(file(path), nullptr) << path;
     EXPECT_EQ(pixelsOf(*file(path)), pixelsOf(*file("ui/atlas.png"))) << path;
   }
@@ -333,6 +339,14 @@ TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhereItLeadsInsideTheFolder) {
                                                 StartsWith("ui/through-longer-name.png: a link leads out")));
   resources = Resources{links.root() / "./sub/../assets/"};
   EXPECT_NE(file("ui/through-spelt-name.png"), nullptr) << "as the folder's name was spelt";
+
+  // Named from the working folder, the folder is known by its name made absolute.
+  const std::filesystem::path working = std::filesystem::current_path();
+  std::filesystem::current_path(links.root());
+  link("ui/through-working-folder.png", std::filesystem::current_path() / "assets/ui/atlas.png");
+  resources = Resources{"assets"};
+  std::filesystem::current_path(working);
+  EXPECT_NE(file("ui/through-working-folder.png"), nullptr);
 }
 
 TEST_F(ResourcesTest, AMissingFileIsNamedWithTheSystemsReason) {
@@ -349,7 +363,40 @@ TEST_F(ResourcesTest, AMissingFileIsNamedWithTheSystemsReason) {
   }
 }
 
-TEST_F(ResourcesTest, OnlyARegularFileIsReadAndNothingIsWaitedFor) {
+/// A writer waiting at the pipe `path` for a reader, as a logger might, whom any opening of the pipe for reading lets
+/// through.
+class WaitingWriter {
+public:
+  explicit WaitingWriter(std::filesystem::path path)
+      : path_{std::move(path)}, thread_{[this] {
+          task_ = gettid();
+          Descriptor{open(path_.c_str(), O_WRONLY | O_CLOEXEC)};
+        }} {
+    while (!waiting()) std::this_thread::yield();
+  }
+  WaitingWriter(const WaitingWriter&) = delete;
+  WaitingWriter& operator=(const WaitingWriter&) = delete;
+  ~WaitingWriter() {
+    Descriptor{open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    thread_.join();
+  }
+
+  /// Whether it still sleeps in its opening, from which a reader wakes it at once.
+  bool waiting() const {
+    std::ifstream status{"/proc/self/task/" + std::to_string(task_) + "/stat"};
+    std::string line;
+    std::getline(status, line);
+    const std::size_t name = line.rfind(')');  // The state follows the thread's name, which may hold anything.
+    return name != line.npos && line.compare(name, 3, ") S") == 0;
+  }
+
+private:
+  std::filesystem::path path_;
+  std::atomic<pid_t> task_ = 0;
+  std::thread thread_;
+};
+
+TEST_F(ResourcesTest, OnlyARegularFileIsOpenedAndNothingIsWaitedFor) {
   ASSERT_EQ(mkfifo((assets.root() / "pipe.png").c_str(), 0600), 0);
   const auto link = [&](const char* name, const char* target) {
     std::filesystem::create_symlink(target, assets.root() / name);
@@ -358,13 +405,14 @@ TEST_F(ResourcesTest, OnlyARegularFileIsReadAndNothingIsWaitedFor) {
   link("loop.png", "loop.png");
   link("ping.png", "pong.png");
   link("pong.png", "ping.png");
+  // One link more than the system follows.
   std::filesystem::create_directory(assets.root() / "chain");
-  for (int step = 0; step < 41; ++step) {
+  for (int step = 0; step < 40; ++step) {
     link(("chain/" + std::to_string(step)).c_str(), std::to_string(step + 1).c_str());
   }
-  link("chain/41", "../ui/atlas.png");
+  link("chain/40", "../ui/atlas.png");
 
-  const std::pair<const char*, const char*> cases[] = {
+  std::vector<std::pair<std::string, const char*>> cases = {
       {"pipe.png", "not a regular file"},
       {"ui/to-pipe.png", "not a regular file"},
       {"ui", "not a regular file"},
@@ -373,13 +421,33 @@ TEST_F(ResourcesTest, OnlyARegularFileIsReadAndNothingIsWaitedFor) {
       {"ping.png", "Too many levels of symbolic links"},
       {"chain/0", "Too many levels of symbolic links"},
   };
+  std::vector<std::string> fonts = {"pipe.png"};
+  // A terminal device, which with no terminal to be had could not be opened: what is said shows whether it was. Only
+  // the superuser may make one.
+  if (mknod((assets.root() / "tty").c_str(), S_IFCHR | 0600, makedev(5, 0)) == 0) {
+    cases.emplace_back("tty", "not a regular file");
+    fonts.emplace_back("tty");
+  }
   std::string expected;
-  for (const auto& [path, reason] : cases) expected += std::string{path} + ": " + reason + "\n";
+  for (const auto& [path, reason] : cases) expected += path + ": " + reason + "\n";
+  for (const std::string& path : fonts) expected += "as a font, " + path + ": not a regular file\n";
   // Apart, so that a read that waits or a walk that goes round for ever ends.
   const auto readAll = [&] {
     alarm(10);
-    for (const auto& [path, reason] : cases) file(path);
-    for (const std::string& problem : resources.problems()) std::cerr << problem << '\n';
+    setsid();  // Without a controlling terminal.
+    {
+      const WaitingWriter writer{assets.root() / "pipe.png"};
+      for (const auto& [path, reason] : cases) file(path);
+      for (const std::string& problem : resources.problems()) std::cerr << problem << '\n';
+      for (const std::string& path : fonts) {
+        try {
+          readFile(assets.root() / path, largestFontFile);
+        } catch (const ResourceError& error) {
+          std::cerr << "as a font, " << path << ": " << error.what() << '\n';
+        }
+      }
+      if (!writer.waiting()) std::cerr << "the writer waiting at the pipe was let through\n";
+    }
     std::exit(0);
   };
   EXPECT_EXIT(readAll(), testing::ExitedWithCode(0), testing::StrEq(expected));
