@@ -71,6 +71,34 @@ bool isWhiteSpace(char32_t character) {
          scattered.find(character) != std::u32string_view::npos;
 }
 
+/// Where a font lies: its file, and the face's place in a collection.
+struct FontFile {
+  std::string path;
+  int faceIndex = 0;
+};
+
+/// The Chinese font that Fontconfig offers. Throws `std::runtime_error` if there is none.
+FontFile findChineseFont() {
+  const Handle<FcConfig, FcConfigDestroy> config{FcInitLoadConfigAndFonts()};
+  const Handle<FcPattern, FcPatternDestroy> wanted{
+      FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei,sans\\-serif:lang=zh-cn:scalable=true"))};
+  FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
+  FcDefaultSubstitute(wanted.get());
+  FcResult result{};
+  const Handle<FcPattern, FcPatternDestroy> match{FcFontMatch(config.get(), wanted.get(), &result)};
+
+  FcChar8* path = nullptr;
+  FcCharSet* characters = nullptr;
+  int faceIndex = 0;
+  if (match && FcPatternGetString(match.get(), FC_FILE, 0, &path) == FcResultMatch &&
+      FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &characters) == FcResultMatch &&
+      FcCharSetHasChar(characters, U'中')) {
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &faceIndex);
+    return {reinterpret_cast<const char*>(path), faceIndex};
+  }
+  throw std::runtime_error{"no Chinese font is installed (on Debian: apt install fonts-wqy-microhei)"};
+}
+
 }  // namespace
 
 Font::Font(std::string file, int faceIndex) : file_(std::move(file)) {
@@ -87,22 +115,10 @@ Font::Font(std::string file, int faceIndex) : file_(std::move(file)) {
 }
 
 std::unique_ptr<Font> Font::systemDefault() {
-  const Handle<FcConfig, FcConfigDestroy> config{FcInitLoadConfigAndFonts()};
-  const Handle<FcPattern, FcPatternDestroy> wanted{
-      FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei,sans\\-serif:lang=zh-cn:scalable=true"))};
-  FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
-  FcDefaultSubstitute(wanted.get());
-  FcResult result{};
-  const Handle<FcPattern, FcPatternDestroy> match{FcFontMatch(config.get(), wanted.get(), &result)};
-
-  FcChar8* path = nullptr;
-  int faceIndex = 0;
-  if (match && FcPatternGetString(match.get(), FC_FILE, 0, &path) == FcResultMatch) {
-    FcPatternGetInteger(match.get(), FC_INDEX, 0, &faceIndex);
-    auto font = std::make_unique<Font>(readFile(reinterpret_cast<const char*>(path), largestFontFile), faceIndex);
-    if (FT_Get_Char_Index(font->face_.get(), U'中') != 0) return font;
-  }
-  throw std::runtime_error{"no Chinese font is installed (on Debian: apt install fonts-wqy-microhei)"};
+  // Fontconfig is asked once for the process: asked by several threads together it races inside, and each asking
+  // builds a whole configuration. A search that fails is not kept, so the next call searches again.
+  static const FontFile file = findChineseFont();
+  return std::make_unique<Font>(readFile(file.path, largestFontFile), file.faceIndex);
 }
 
 void Font::verify() const {

@@ -20,7 +20,8 @@ public:
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  /// The Chinese font that Fontconfig offers. Throws `std::runtime_error` if the machine has none.
+  /// A new copy of the Chinese font that Fontconfig offers, which is asked once for the process. Any thread may call
+  /// this at any time. Throws `std::runtime_error` if the machine has no such font.
   static std::unique_ptr<Font> systemDefault();
 
   /// Throws `ResourceError` if the file is cut short, any glyph is unreadable or no character has a glyph. FreeType

@@ -606,5 +606,37 @@ TEST_F(ResourcesTest, TheGameFontComesFromTheRootUnlessItIsBroken) {
   }
 }
 
+TEST(SystemFontTest, IsSoughtUntilOneIsFoundAndThenKept) {
+  // In a process of its own, since a font found is kept for the process.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto seek = [] {
+    std::string outcomes;
+    {
+      const AssetFolder configs;
+      const auto machineWith = [&](const std::string& name, std::string_view fonts) {
+        configs.write(name, "<fontconfig>" + std::string{fonts} + "<cachedir>" + (configs.root() / "cache").string() +
+                                "</cachedir></fontconfig>");
+        return (configs.root() / name).string();
+      };
+      const std::string none = machineWith("none", "");
+      const std::string latin = machineWith("latin", "<dir>/usr/share/fonts/truetype/dejavu</dir>");
+      const std::string chinese = machineWith("chinese", "<dir>/usr/share/fonts/truetype/wqy</dir>");
+      for (const std::string& machine : {none, latin, chinese, none}) {
+        setenv("FONTCONFIG_FILE", machine.c_str(), 1);
+        try {
+          Resources{}.font("");
+          outcomes += "found\n";
+        } catch (const std::runtime_error& error) {
+          outcomes += error.what() + std::string{"\n"};
+        }
+      }
+    }
+    std::cerr << outcomes;
+    std::exit(0);
+  };
+  const std::string none = "no Chinese font is installed (on Debian: apt install fonts-wqy-microhei)\n";
+  EXPECT_EXIT(seek(), testing::ExitedWithCode(0), testing::StrEq(none + none + "found\nfound\n"));
+}
+
 }  // namespace
 }  // namespace lyo::platform
