@@ -124,9 +124,8 @@ bool Touch::isOnNode() const {
   // Where the node stands in the tree as it now is, whatever the logic has moved: as for the hit test that the finger
   // came down with, the finger must fall inside the node and inside every ancestor that clips.
   const std::vector<Placed> path = placeDown(*chain_.back().node, *chain_.front().node, resources_);
-  const auto isOutside = [this](const Placed& placed) { return !placed.covers(point_); };
-  return !path.empty() && !isOutside(path.back()) &&
-         std::ranges::none_of(path, [&](const Placed& placed) { return placed.clips() && isOutside(placed); });
+  const auto admits = [this](const Placed& placed) { return !placed.clips() || placed.covers(point_); };
+  return !path.empty() && path.back().covers(point_) && std::ranges::all_of(path, admits);
 }
 
 bool Touch::isLastToPress() const {
