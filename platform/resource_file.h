@@ -55,7 +55,8 @@ public:
   ///
   /// Throws `ResourceError`: the system's reason if the file or a folder on the way is missing, and otherwise if a
   /// link leads out, if the file is no regular file (a pipe or a device is found out without being opened for
-  /// reading), if it is too large, or if its size changes while it is read.
+  /// reading), if it is too large, or if its size changes while it is read. Where /proc is not mounted, the regular
+  /// file found is opened again by its name, so that something swapped in at that instant is opened, though not read.
   std::string read(std::string_view path, std::uintmax_t largest) const;
 
 private:
