@@ -20,8 +20,9 @@ public:
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  /// A new copy of the Chinese font that Fontconfig offers, which is asked once for the process. Any thread may call
-  /// this at any time. Throws `std::runtime_error` if the machine has no such font.
+  /// A new copy of the Chinese font that Fontconfig offers. Fontconfig is asked until it offers one, and that one is
+  /// kept for the process. Any thread may call this at any time. Throws `std::runtime_error` if the machine has no
+  /// such font.
   static std::unique_ptr<Font> systemDefault();
 
   /// Throws `ResourceError` if the file is cut short, any glyph is unreadable or no character has a glyph. FreeType

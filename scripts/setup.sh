@@ -3,7 +3,8 @@
 project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ cmake ninja-build pkgconf libcairo2-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev
-  libpugixml-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei)
+  libpugixml-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei
+  fonts-dejavu-core)
 
 # Installs those of the given Debian packages that are missing.
 install_missing() {

@@ -607,9 +607,11 @@ TEST_F(ResourcesTest, TheGameFontComesFromTheRootUnlessItIsBroken) {
 }
 
 TEST(SystemFontTest, IsSoughtUntilOneIsFoundAndThenKept) {
+  const std::filesystem::path latinFonts = "/usr/share/fonts/truetype/dejavu";
+  ASSERT_TRUE(std::filesystem::is_directory(latinFonts)) << "a machine with Latin fonts alone is made of these";
   // In a process of its own, since a font found is kept for the process.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto seek = [] {
+  const auto seek = [&] {
     std::string outcomes;
     {
       const AssetFolder configs;
@@ -619,7 +621,7 @@ TEST(SystemFontTest, IsSoughtUntilOneIsFoundAndThenKept) {
         return (configs.root() / name).string();
       };
       const std::string none = machineWith("none", "");
-      const std::string latin = machineWith("latin", "<dir>/usr/share/fonts/truetype/dejavu</dir>");
+      const std::string latin = machineWith("latin", "<dir>" + latinFonts.string() + "</dir>");
       const std::string chinese = machineWith("chinese", "<dir>/usr/share/fonts/truetype/wqy</dir>");
       for (const std::string& machine : {none, latin, chinese, none}) {
         setenv("FONTCONFIG_FILE", machine.c_str(), 1);
