@@ -64,11 +64,19 @@ std::optional<std::string_view> below(std::string_view target, const std::vector
   return target;
 }
 
-/// What the file found at `found` is, as its type bits.
-mode_t typeOf(const Descriptor& found) {
+/// A name found without being opened for reading, and what it is, as its type bits.
+struct Found {
+  Descriptor descriptor;
+  mode_t type = 0;
+};
+
+/// `name` in `folder`, found with `flags` besides those for finding.
+Found find(int folder, const char* name, int flags) {
+  Found found{Descriptor{openat(folder, name, forFinding | flags)}};
   struct stat status {};
-  if (fstat(found.get(), &status) != 0) fail(errno);
-  return status.st_mode & S_IFMT;
+  if (found.descriptor.get() < 0 || fstat(found.descriptor.get(), &status) != 0) fail(errno);
+  found.type = status.st_mode & S_IFMT;
+  return found;
 }
 
 /// The target of the link found at `link`.
@@ -81,13 +89,13 @@ std::string targetOf(const Descriptor& link) {
   return target;
 }
 
-/// The file found at `found`, opened for reading if it is a regular file. Opening anything else is itself an act: a
-/// pipe lets a writer waiting at it through, and a device may set its hardware going. The very file found is opened
-/// again through /proc/self/fd, not by its name, which may have been given to something else meanwhile. Where /proc is
-/// not mounted, `name` in `folder` is opened again, with `flags`, and only a regular file is read all the same.
-Descriptor openedForReading(const Descriptor& found, int folder, const char* name, int flags) {
-  if (typeOf(found) != S_IFREG) throw ResourceError{"not a regular file"};
-  const std::string itself = "/proc/self/fd/" + std::to_string(found.get());
+/// The file found as `name` in `folder` with `flags`, opened for reading if it is a regular file. Opening anything else
+/// is itself an act: a pipe lets a writer waiting at it through, and a device may set its hardware going. The very file
+/// found is opened again through /proc/self/fd, not by its name, which may have been given to something else
+/// meanwhile. Where /proc is not mounted, the name is opened again, and only a regular file is read all the same.
+Descriptor openedForReading(const Found& found, int folder, const char* name, int flags) {
+  if (found.type != S_IFREG) throw ResourceError{"not a regular file"};
+  const std::string itself = "/proc/self/fd/" + std::to_string(found.descriptor.get());
   Descriptor file{open(itself.c_str(), forReading)};
   if (file.get() < 0 && errno == ENOENT) file = Descriptor{openat(folder, name, forReading | flags)};
   if (file.get() < 0) fail(errno);
@@ -180,16 +188,16 @@ std::string ResourceFolder::read(std::string_view path, std::uintmax_t largest) 
     } else if (!staying) {
       const int here = folders.empty() ? folder_.get() : folders.back().get();
       // Found without being followed, a link is the link itself.
-      Descriptor found{openat(here, name.c_str(), forFinding | O_NOFOLLOW)};
-      if (found.get() < 0) fail(errno);
-      const mode_t type = typeOf(found);
-      if (type != S_IFLNK && last) return contentsOf(openedForReading(found, here, name.c_str(), O_NOFOLLOW), largest);
-      if (type == S_IFDIR) {
-        folders.push_back(std::move(found));
+      Found found = find(here, name.c_str(), O_NOFOLLOW);
+      if (found.type != S_IFLNK && last) {
+        return contentsOf(openedForReading(found, here, name.c_str(), O_NOFOLLOW), largest);
+      }
+      if (found.type == S_IFDIR) {
+        folders.push_back(std::move(found.descriptor));
         continue;
       }
-      if (type != S_IFLNK) fail(ENOTDIR);
-      std::string target = targetOf(found);
+      if (found.type != S_IFLNK) fail(ENOTDIR);
+      std::string target = targetOf(found.descriptor);
       if (++links > mostLinksFollowed) fail(ELOOP);
       if (target.starts_with('/')) {
         folders.clear();
@@ -206,8 +214,7 @@ std::string ResourceFolder::read(std::string_view path, std::uintmax_t largest) 
 }
 
 std::string readFile(const std::filesystem::path& path, std::uintmax_t largest) {
-  const Descriptor found{open(path.c_str(), forFinding)};
-  if (found.get() < 0) fail(errno);
+  const Found found = find(AT_FDCWD, path.c_str(), 0);
   return contentsOf(openedForReading(found, AT_FDCWD, path.c_str(), 0), largest);
 }
 
