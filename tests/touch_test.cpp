@@ -279,6 +279,25 @@ TEST_F(TouchTest, AFingerIsJudgedWhereItsWidgetStandsAsItLifts) {
   }
 }
 
+// Windows given to a touch as its root, each with a box that hangs over its right edge.
+constexpr auto window(Name name) { return panel(name).size(100, 100).holds(tick("box").at(100, 50)); }
+constexpr auto windows = sizedRoot(300, 100).holds(window("clipping").clip(), window("open").at(150, 0));
+
+TEST_F(TouchTest, AFingerThatLeavesARootThatClipsIsOffWhatOverhangsIt) {
+  root = create<windows>().root;
+  for (const auto& [name, clips] : {std::pair{"clipping", true}, std::pair{"open", false}}) {
+    SCOPED_TRACE(name);
+    const std::shared_ptr<Node> window = root->get(name).heldByParent();
+    auto& box = window->get<CheckBox>("box");
+    const double right = window->position.x + 100;
+    Touch touch{window, {right - 10, 50}, resources};
+    ASSERT_EQ(box.pressedBy, 1u);
+    touch.moveTo({right + 10, 50});
+    EXPECT_EQ(box.pressedBy, clips ? 0u : 1u);
+    EXPECT_EQ(touch.lift().get() == &box, !clips);
+  }
+}
+
 // The logic gives a label its touch; the layout only says whether it then grows.
 constexpr auto captions = sizedRoot(300, 100).holds(label("grows", "器魂升级", 22).at(100, 50).touchScaleChange(),
                                                     label("stays", "器魂升级", 22).at(250, 50));
