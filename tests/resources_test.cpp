@@ -3,14 +3,20 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "platform/resource_file.h"
@@ -106,6 +112,16 @@ bool closeTo(Pixel pixel, Pixel expected, int steps) {
     }
   }
   return true;
+}
+
+/// The bytes that `read` gives, or the reason that it throws.
+template <class Read>
+std::string bytesOr(Read read) {
+  try {
+    return read();
+  } catch (const ResourceError& error) {
+    return error.what();
+  }
 }
 
 struct ResourcesTest : testing::Test {
@@ -352,14 +368,64 @@ TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhereItLeadsInsideTheFolder) {
 TEST_F(ResourcesTest, AMissingFileIsNamedWithTheSystemsReason) {
   std::filesystem::create_symlink("absent.png", assets.root() / "ui/gone.png");
   std::filesystem::create_symlink(assets.root() / "absent.png", assets.root() / "ui/gone-absolute.png");
+  std::filesystem::create_symlink("atlas.png", assets.root() / "ui/near.png");
+  std::filesystem::create_symlink("atlas.png/", assets.root() / "ui/slashed.png");
   const std::pair<const char*, const char*> cases[] = {
-      {"absent.png", "No such file or directory"},    {"absent/atlas.png", "No such file or directory"},
-      {"ui/gone.png", "No such file or directory"},   {"ui/gone-absolute.png", "No such file or directory"},
+      {"absent.png", "No such file or directory"},
+      {"absent/atlas.png", "No such file or directory"},
+      {"ui/gone.png", "No such file or directory"},
+      {"ui/gone-absolute.png", "No such file or directory"},
       {"ui/atlas.png/deeper.png", "Not a directory"},
+      {"ui/atlas.png/", "Not a directory"},
+      {"ui/near.png/", "Not a directory"},
+      {"ui/slashed.png", "Not a directory"},
   };
   for (const auto& [path, reason] : cases) {
     EXPECT_EQ(file(path), nullptr) << path;
     EXPECT_EQ(resources.problems().back(), std::string{path} + ": " + reason);
+    // And as the system says it of a font.
+    const auto readAsFont = [this, path = path] { readFile(assets.root() / path, largestFontFile); };
+    EXPECT_THAT(readAsFont, testing::ThrowsMessage<ResourceError>(testing::StrEq(reason))) << path;
+  }
+}
+
+TEST_F(ResourcesTest, AFileThatMayNotBeReadIsNamedSo) {
+  using std::filesystem::perms;
+  assets.write("secret.png", "secret");
+  assets.write("ui/words.txt", "words");
+  std::filesystem::permissions(assets.root() / "secret.png", perms::owner_write);
+  // The rest may be read by anyone, so that what is refused is the file itself.
+  std::filesystem::permissions(assets.root(), perms::others_exec, std::filesystem::perm_options::add);
+  std::filesystem::permissions(assets.root() / "ui", perms::others_exec, std::filesystem::perm_options::add);
+  for (const char* path : {"ui/atlas.png", "ui/words.txt"}) {
+    std::filesystem::permissions(assets.root() / path, perms::others_read, std::filesystem::perm_options::add);
+  }
+  // Apart, and as anyone but the superuser, who may read any file.
+  const auto readAll = [&] {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
+    Resources mine{assets.root()};
+    if (!mine.picture({"ui/atlas.png", TextureSource::file})) std::cerr << "ui/atlas.png was not read\n";
+    mine.picture({"secret.png", TextureSource::file});
+    for (const std::string& problem : mine.problems()) std::cerr << problem << '\n';
+    for (const char* path : {"secret.png", "ui/words.txt"}) {
+      std::cerr << "as a font, " << path << ": "
+                << bytesOr([&] { return readFile(assets.root() / path, largestFontFile); }) << '\n';
+    }
+    std::exit(0);
+  };
+  EXPECT_EXIT(readAll(), testing::ExitedWithCode(0),
+              testing::StrEq("secret.png: Permission denied\n"
+                             "as a font, secret.png: Permission denied\n"
+                             "as a font, ui/words.txt: words\n"));
+}
+
+TEST_F(ResourcesTest, AFontIsReadThroughTheLinksThatLeadToIt) {
+  assets.write("fonts/font.ttf", "glyphs");
+  std::filesystem::create_symlink("fonts/font.ttf", assets.root() / "linked.ttf");
+  std::filesystem::create_symlink("linked.ttf", assets.root() / "linked-again.ttf");
+  std::filesystem::create_symlink(assets.root() / "fonts/font.ttf", assets.root() / "fonts/absolute.ttf");
+  for (const char* path : {"linked.ttf", "linked-again.ttf", "fonts/absolute.ttf"}) {
+    EXPECT_EQ(bytesOr([&] { return readFile(assets.root() / path, largestFontFile); }), "glyphs") << path;
   }
 }
 
@@ -453,6 +519,55 @@ TEST_F(ResourcesTest, OnlyARegularFileIsOpenedAndNothingIsWaitedFor) {
   EXPECT_EXIT(readAll(), testing::ExitedWithCode(0), testing::StrEq(expected));
 }
 
+/// Hides /proc from this process and those that it starts, under an empty folder in a mount namespace of its own. Any
+/// user but the superuser has that only within a namespace of users of its own. The system's error if it cannot.
+int hideProc() {
+  if (unshare(CLONE_NEWNS) != 0 && (geteuid() == 0 || unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)) return errno;
+  // Private first, so that what is mounted here is seen nowhere else.
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return errno;
+  if (mount("none", "/proc", "tmpfs", 0, nullptr) != 0) return errno;
+  return 0;
+}
+
+TEST_F(ResourcesTest, ReadsWhereProcIsNotMounted) {
+  assets.write("ui/words.txt", "words");
+  std::filesystem::create_symlink("words.txt", assets.root() / "ui/near.txt");
+  ASSERT_EQ(mkfifo((assets.root() / "pipe.png").c_str(), 0600), 0);
+  if (geteuid() != 0) {
+    const pid_t trial = fork();
+    ASSERT_GE(trial, 0);
+    if (trial == 0) _exit(hideProc());
+    int status = 0;
+    ASSERT_EQ(waitpid(trial, &status, 0), trial);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      GTEST_SKIP() << "/proc cannot be hidden: " << std::strerror(WIFEXITED(status) ? WEXITSTATUS(status) : 0);
+    }
+  }
+  // Apart, and ended without the checks at exit that a sanitizer would make through /proc.
+  const auto readAll = [&] {
+    if (const int error = hideProc()) {
+      std::cerr << "/proc cannot be hidden: " << std::strerror(error) << '\n';
+      _exit(1);
+    }
+    std::string said;
+    if (access("/proc/self/fd", F_OK) == 0) said += "/proc is still there\n";
+    const ResourceFolder folder{assets.root()};
+    for (const char* path : {"ui/words.txt", "ui/near.txt", "pipe.png"}) {
+      said += std::string{path} + ": " + bytesOr([&] { return folder.read(path, largestFontFile); }) + '\n';
+    }
+    for (const char* path : {"ui/words.txt", "ui/near.txt", "pipe.png"}) {
+      said += "as a font, " + std::string{path} + ": " +
+              bytesOr([&] { return readFile(assets.root() / path, largestFontFile); }) + '\n';
+    }
+    std::cerr << said << std::flush;
+    _exit(0);
+  };
+  EXPECT_EXIT(readAll(), testing::ExitedWithCode(0),
+              testing::StrEq("ui/words.txt: words\nui/near.txt: words\npipe.png: not a regular file\n"
+                             "as a font, ui/words.txt: words\nas a font, ui/near.txt: words\n"
+                             "as a font, pipe.png: not a regular file\n"));
+}
+
 TEST_F(ResourcesTest, AFileThatHoldsMoreOrLessThanItsSizeSaysIsRefused) {
   // The system gives the first as nought bytes long, and the second as a page long for a few bytes.
   for (const char* path : {"/proc/self/status", "/sys/devices/system/cpu/online"}) {
@@ -492,6 +607,31 @@ TEST(ResourceFolderTest, IsNamedIfItIsMissingNoFolderOrCannotBeSearched) {
     EXPECT_EXIT(open(), testing::ExitedWithCode(0), "") << message;
   }
   std::filesystem::permissions(assets.root() / "locked", std::filesystem::perms::owner_all);
+}
+
+/// The descriptors that this process holds open.
+std::set<int> openDescriptors() {
+  std::set<int> open;
+  for (const auto& entry : std::filesystem::directory_iterator{"/proc/self/fd"}) {
+    open.insert(std::stoi(entry.path().filename().string()));
+  }
+  // Less the one that the listing itself held.
+  std::erase_if(open, [](int descriptor) { return fcntl(descriptor, F_GETFD) < 0; });
+  return open;
+}
+
+TEST(ResourceFolderTest, TheFolderHeldOpenIsClosedForAProgramThatIsRun) {
+  const AssetFolder assets;
+  const std::set<int> before = openDescriptors();
+  const ResourceFolder folder{assets.root()};
+  const std::set<int> after = openDescriptors();
+  std::vector<int> added;
+  std::ranges::set_difference(after, before, std::back_inserter(added));
+  ASSERT_THAT(added, testing::Not(testing::IsEmpty()));
+  for (const int descriptor : added) {
+    EXPECT_NE(fcntl(descriptor, F_GETFD) & FD_CLOEXEC, 0)
+        << std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor));
+  }
 }
 
 TEST_F(ResourcesTest, AFileTooLargeForItsKindIsRefusedUnread) {
