@@ -1,11 +1,15 @@
 #include "tools/layoutview/snapshot.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <bitset>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -133,6 +137,28 @@ std::map<std::string, std::string> contentsOf(const std::filesystem::path& folde
   return contents;
 }
 
+/// Which of the lowest descriptors, where any new one is given, are open.
+std::bitset<1024> openDescriptors() {
+  std::bitset<1024> open;
+  for (std::size_t descriptor = 0; descriptor < open.size(); ++descriptor) {
+    open[descriptor] = fcntl(static_cast<int>(descriptor), F_GETFD) >= 0;
+  }
+  return open;
+}
+
+/// Runs `undo` as it goes.
+template <class Undo>
+class Undoing {
+public:
+  explicit Undoing(Undo undo) : undo_(std::move(undo)) {}
+  Undoing(const Undoing&) = delete;
+  Undoing& operator=(const Undoing&) = delete;
+  ~Undoing() { undo_(); }
+
+private:
+  Undo undo_;
+};
+
 TEST(PictureFileTest, AFailedWriteIsNamedWithTheSystemsReasonAndLeavesTheFolderAsItWas) {
   using std::filesystem::perms;
   const AssetFolder folder;
@@ -162,10 +188,12 @@ TEST(PictureFileTest, AFailedWriteIsNamedWithTheSystemsReasonAndLeavesTheFolderA
     // Apart, since the arrangement lasts for the rest of the process.
     const auto write = [&, &arrange = arrange] {
       arrange();
+      const auto open = openDescriptors();
       try {
         picture.writePng(path);
       } catch (const std::runtime_error& error) {
-        std::exit(error.what() == message ? 0 : 1);
+        if (openDescriptors() != open) std::cerr << "a descriptor is left open\n";
+        std::exit(error.what() == message && openDescriptors() == open ? 0 : 1);
       }
       std::exit(1);
     };
@@ -173,6 +201,36 @@ TEST(PictureFileTest, AFailedWriteIsNamedWithTheSystemsReasonAndLeavesTheFolderA
     EXPECT_EQ(contentsOf(folder.root()), before) << name;
   }
   std::filesystem::permissions(folder.root() / "locked", perms::owner_all);
+}
+
+TEST(PictureFileTest, APictureIsMadeReadableAndWritableByWhomeverTheUmaskLets) {
+  const AssetFolder folder;
+  const Bitmap picture{4, 4};
+  const std::filesystem::path path = folder.root() / "picture.png";
+  const auto octal = [](auto mode) {
+    std::ostringstream digits;
+    digits << '0' << std::oct << static_cast<int>(mode);
+    return digits.str();
+  };
+  for (const auto& [mask, mode] : {std::pair{022, 0644}, {002, 0664}, {077, 0600}}) {
+    {
+      const Undoing restore{[was = umask(mask)] { umask(was); }};
+      picture.writePng(path);
+    }
+    EXPECT_EQ(octal(std::filesystem::status(path).permissions()), octal(mode)) << "under umask " << octal(mask);
+  }
+}
+
+TEST(PictureFileTest, ABareNameIsWrittenInTheWorkingFolder) {
+  const AssetFolder folder, elsewhere;
+  const Bitmap picture{4, 4};
+  picture.writePng(elsewhere.root() / "x.png");
+  {
+    const Undoing back{[was = std::filesystem::current_path()] { std::filesystem::current_path(was); }};
+    std::filesystem::current_path(folder.root());
+    picture.writePng("x.png");
+  }
+  EXPECT_EQ(contentsOf(folder.root()), contentsOf(elsewhere.root()));
 }
 
 }  // namespace
