@@ -1,15 +1,39 @@
-// Runs on its own, since it replaces the global allocation functions: while `failing` is on, every allocation throws.
-#include <cstdlib>
-#include <new>
+// Runs on its own, since it replaces the global allocation functions: while `failing` is on, every allocation throws;
+// a countdown makes just one of them throw; and a hook may look at the process at each allocation.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <new>
+#include <span>
+#include <sstream>
+#include <utility>
+
+#include "platform/resource_file.h"
+#include "tests/asset_folder.h"
 #include "tests/support.h"
 
 namespace {
 
 bool failing = false;
+/// While positive, how many allocations are still to come up to the one that throws, which sets it back to nought.
+long failingIn = 0;
+/// While set, called at each allocation, though not at those that it makes itself.
+void (*onAllocation)() = nullptr;
 
 void* allocate(std::size_t size) {
-  if (failing) throw std::bad_alloc{};
+  if (failing || (failingIn > 0 && --failingIn == 0)) throw std::bad_alloc{};
+  if (onAllocation) {
+    const auto hook = std::exchange(onAllocation, nullptr);
+    hook();
+    onAllocation = hook;
+  }
   if (void* block = std::malloc(size ? size : 1)) return block;
   throw std::bad_alloc{};
 }
@@ -76,6 +100,163 @@ TEST(FailingAllocation, AppendLeavesTheChildWhereItWasAndTheNewParentAsItWas) {
   EXPECT_EQ(namesOfChildren(from), (std::vector<std::string>{"a1", "c1"}));
   EXPECT_EQ(namesOfChildren(to), (std::vector<std::string>{"w1", "x1", "y1", "z1", "b1"}));
   EXPECT_EQ(b->parent(), &to);
+}
+
+/// Which of the lowest descriptors, where any new one is given, are open. Allocates nothing.
+using Descriptors = std::bitset<1024>;
+Descriptors openDescriptors() {
+  Descriptors open;
+  for (std::size_t descriptor = 0; descriptor < open.size(); ++descriptor) {
+    open[descriptor] = fcntl(static_cast<int>(descriptor), F_GETFD) >= 0;
+  }
+  return open;
+}
+
+/// Every file in `folder`, with what it holds.
+std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator{folder}) {
+    std::ostringstream bytes;
+    bytes << std::ifstream{entry.path(), std::ios::binary}.rdbuf();
+    files[entry.path().filename().string()] = bytes.str();
+  }
+  return files;
+}
+
+platform::Bitmap aPicture() {
+  platform::Bitmap picture{64, 64};
+  picture.fillRows([](int y, std::span<std::uint32_t> pixels) {
+    for (std::uint32_t x = 0; x < pixels.size(); ++x) {
+      pixels[x] =
+          0xFF000000 | x * 4 << 16 | static_cast<std::uint32_t>(y) * 4 << 8 | (x ^ static_cast<std::uint32_t>(y));
+    }
+  });
+  return picture;
+}
+
+TEST(FailingAllocation, APictureIsWrittenWholeOrNotAtAllWhicheverAllocationFails) {
+  const platform::AssetFolder folder;
+  const platform::Bitmap picture = aPicture();
+  const std::filesystem::path path = folder.root() / "picture.png";
+  picture.writePng(path);
+  const std::string whole = filesIn(folder.root()).at("picture.png");
+  folder.write("picture.png", "as it was");
+  const auto before = filesIn(folder.root());
+  const Descriptors open = openDescriptors();
+
+  // The first allocation to fail, then the second, and so on, until none is left to fail.
+  for (long nth = 1;; ++nth) {
+    ASSERT_LT(nth, 10000) << "writing never comes to an end";
+    failingIn = nth;
+    bool threw = false;
+    try {
+      picture.writePng(path);
+    } catch (const std::exception&) {
+      threw = true;
+    }
+    failingIn = 0;
+    EXPECT_EQ(openDescriptors(), open) << "allocation " << nth;
+    if (!threw) {
+      EXPECT_GT(nth, 1) << "writing allocates nothing";
+      EXPECT_EQ(filesIn(folder.root()), (std::map<std::string, std::string>{{"picture.png", whole}}))
+          << "allocation " << nth;
+      break;
+    }
+    ASSERT_EQ(filesIn(folder.root()), before) << "allocation " << nth;
+  }
+}
+
+/// Descriptors of /dev/null, one opened at each allocation. Were one closed by a descriptor's owner closing it a
+/// second time, it would be gone, or its number given again to a later one.
+std::array<int, 256> sentinels;
+std::size_t sentinelCount = 0;
+
+void openSentinel() {
+  if (sentinelCount == sentinels.size()) return;
+  const int sentinel = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (sentinel >= 0) sentinels[sentinelCount++] = sentinel;
+}
+
+TEST(FailingAllocation, AFailedWriteClosesEachOfItsDescriptorsOnce) {
+  const platform::AssetFolder folder;
+  std::filesystem::create_directory(folder.root() / "folder.png");
+  const auto before = filesIn(folder.root());
+  const Descriptors open = openDescriptors();
+  struct stat null {};
+  ASSERT_EQ(stat("/dev/null", &null), 0);
+
+  const platform::Bitmap picture = aPicture();
+  const std::filesystem::path path = folder.root() / "folder.png";
+  // The new file is closed before it is renamed, which fails, and the reason is allocated after that.
+  sentinelCount = 0;
+  onAllocation = openSentinel;
+  EXPECT_THROW(picture.writePng(path), std::runtime_error);
+  onAllocation = nullptr;
+
+  ASSERT_GT(sentinelCount, 0u);
+  const std::span<int> opened{sentinels.data(), sentinelCount};
+  for (const int sentinel : opened) {
+    struct stat status {};
+    EXPECT_TRUE(fstat(sentinel, &status) == 0 && status.st_dev == null.st_dev && status.st_ino == null.st_ino)
+        << "descriptor " << sentinel << " was closed";
+    EXPECT_EQ(std::ranges::count(opened, sentinel), 1) << "descriptor " << sentinel << " was closed and given again";
+  }
+  Descriptors withSentinels = open;
+  for (const int sentinel : opened) withSentinels[sentinel] = true;
+  EXPECT_EQ(openDescriptors(), withSentinels);
+  for (const int sentinel : opened) close(sentinel);
+  EXPECT_EQ(filesIn(folder.root()), before);
+}
+
+/// What is learnt, at each allocation, of the descriptors that were not open at first.
+Descriptors openAtFirst;
+int notClosedOnExec = -1;
+std::size_t mostOpenAtOnce = 0;
+
+void checkCloseOnExec() {
+  std::size_t opened = 0;
+  for (std::size_t descriptor = 0; descriptor < openAtFirst.size(); ++descriptor) {
+    const int flags = fcntl(static_cast<int>(descriptor), F_GETFD);
+    if (flags < 0 || openAtFirst[descriptor]) continue;
+    ++opened;
+    if ((flags & FD_CLOEXEC) == 0 && notClosedOnExec < 0) notClosedOnExec = static_cast<int>(descriptor);
+  }
+  mostOpenAtOnce = std::max(mostOpenAtOnce, opened);
+}
+
+/// Runs `read` with each allocation checking that every descriptor opened meanwhile is closed on exec, and says how
+/// many were open at most at once.
+template <class Read>
+std::size_t openAtMostAndClosedOnExec(Read read) {
+  openAtFirst = openDescriptors();
+  notClosedOnExec = -1;
+  mostOpenAtOnce = 0;
+  onAllocation = checkCloseOnExec;
+  read();
+  onAllocation = nullptr;
+  EXPECT_EQ(notClosedOnExec, -1) << "a descriptor opened meanwhile is left open across exec";
+  return mostOpenAtOnce;
+}
+
+TEST(FailingAllocation, EachDescriptorOpenedToReadAFileIsClosedOnExec) {
+  const platform::AssetFolder folder;
+  const std::string bytes(100, 'x');  // Enough to be allocated while the file is open.
+  folder.write("a/c/file", bytes);
+  std::filesystem::create_directories(folder.root() / "a/b");
+  std::filesystem::create_symlink("../c/file", folder.root() / "a/b/link");
+
+  std::string read;
+  // At the most, the folder itself, "a", and "c" with the file in it both found and opened for reading.
+  EXPECT_GE(openAtMostAndClosedOnExec([&] {
+              const platform::ResourceFolder resources{folder.root()};
+              read = resources.read("a/b/link", 1000);
+            }),
+            5u);
+  EXPECT_EQ(read, bytes);
+
+  read.clear();
+  EXPECT_GE(openAtMostAndClosedOnExec([&] { read = platform::readFile(folder.root() / "a/c/file", 1000); }), 2u);
+  EXPECT_EQ(read, bytes);
 }
 
 }  // namespace
