@@ -118,7 +118,11 @@ std::unique_ptr<Font> Font::systemDefault() {
   // Fontconfig is asked once for the process: asked by several threads together it races inside, and each asking
   // builds a whole configuration. A search that fails is not kept, so the next call searches again.
   static const FontFile file = findChineseFont();
-  return std::make_unique<Font>(readFile(file.path, largestFontFile), file.faceIndex);
+  try {
+    return std::make_unique<Font>(readFile(file.path, largestFontFile), file.faceIndex);
+  } catch (const ResourceError& error) {
+    throw ResourceError{file.path + ": " + error.what()};
+  }
 }
 
 void Font::verify() const {
