@@ -89,6 +89,59 @@ for case in "plain/shots:Not a directory" ":Invalid argument"; do
   [[ $(wc -l <err) == 1 && ! -s out ]] || fail "--out '$given' draws nothing"
 done
 
+# So is a folder for the pictures that an ordinary user may not search or write, as that user meets it. The tool is
+# copied here, where that user can reach it wherever the build lies.
+chmod 755 "$scratch"
+cp "$layoutview" ./layoutview
+as_user() {
+  if ((EUID == 0)); then
+    setpriv --reuid=65534 --regid=65534 --clear-groups ./layoutview "$@"
+  else
+    ./layoutview "$@"
+  fi
+}
+mkdir -p unsearchable unwritable
+chmod 666 unsearchable
+chmod 555 unwritable
+for folder in unsearchable unwritable; do
+  layoutview=as_user complains "\"$folder\" is no folder for pictures: Permission denied" render --all --out $folder
+  [[ $(wc -l <err) == 1 && ! -s out ]] || fail "--out $folder draws nothing"
+done
+chmod 755 unsearchable unwritable
+
+# A layout that does not exist is named before anything is made.
+complains 'no layout module at "res/vorpa_res/lyo/nosuch/layout"' render nosuch/layout --out unmade
+[[ ! -e unmade ]] || fail "no folder is made for a layout that does not exist"
+
+# A picture's folder that cannot be made is named with the system's reason.
+mkdir -p unmakable/{plain,dangling}
+touch unmakable/plain/common
+ln -s nowhere unmakable/dangling/common
+for case in "plain:Not a directory" "dangling:File exists"; do
+  given=unmakable/${case%%:*}
+  message="layoutview: $strip: cannot write $given/$strip.png: ${case#*:}"
+  complains "$message" render $strip --out $given
+  [[ $(<err) == "$message" ]] || fail "--out $given names the picture alone"
+done
+
+# A limit on the size of files stops a picture as a full disk does: it is named, nothing is left beside it, and what
+# was at its name is left as it was.
+mkdir -p limited/common
+echo earlier >limited/$strip.png
+too_large="$strip: cannot write limited/$strip.png: File too large"
+(ulimit -f 4 && complains "$too_large" render $strip --out limited) || exit 1
+[[ $(<limited/$strip.png) == earlier && $(ls -A limited/common) == countDownCommon.png ]] ||
+  fail "a picture too large for the limit leaves the folder as it was"
+
+# The machine's font, if it is refused, is named by its path. This one is padded past the largest font there may be.
+machine=$PWD/machine
+mkdir -p machine/fonts
+cp "$font" machine/fonts/padded.ttc
+truncate -s 300M machine/fonts/padded.ttc
+echo "<fontconfig><dir>$machine/fonts</dir><cachedir>$machine/cache</cachedir></fontconfig>" >machine/fonts.conf
+FONTCONFIG_FILE=$machine/fonts.conf complains "layoutview: $machine/fonts/padded.ttc: the file has 314572800 bytes" \
+  render $strip --out machine-out
+
 # A link at a picture's name is replaced by the picture, and what it led to is left as it was.
 echo outside >outside
 mkdir -p linked/common

@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "tools/layoutview/dump.h"
 #include "tools/layoutview/module_name.h"
 #include "tools/layoutview/render.h"
+#include "tools/layoutview/sample_client.h"
 #include "tools/layoutview/visible.h"
 
 namespace {
@@ -57,11 +59,11 @@ struct RenderArguments {
 };
 
 /// Makes the folder that the pictures go in, if it is not there. Throws, naming it with the system's reason, if it
-/// cannot be made or searched.
+/// cannot be made, searched or written.
 void prepareFolderForPictures(const std::filesystem::path& out) {
   std::error_code error;
   std::filesystem::create_directories(out, error);
-  if (!error && faccessat(AT_FDCWD, out.c_str(), X_OK, AT_EACCESS) != 0) error = {errno, std::system_category()};
+  if (!error && faccessat(AT_FDCWD, out.c_str(), W_OK | X_OK, AT_EACCESS) != 0) error = {errno, std::system_category()};
   if (error) throw std::runtime_error{"\"" + out.string() + "\" is no folder for pictures: " + error.message()};
 }
 
@@ -70,6 +72,9 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
   view::RenderOptions options{.frame = arguments.frame};
   if (arguments.size) options.size = view::parseSize(*arguments.size);
   const auto resources = std::make_shared<platform::Resources>(arguments.assets);
+  // A layout that does not exist is named before anything is made.
+  const ModuleRegistry registry{view::sampleClient(resources)};
+  for (const std::string& module : modules) registry.load(view::fullPath(module));
   prepareFolderForPictures(arguments.out);
 
   std::size_t reported = 0;
@@ -144,6 +149,9 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a limit on the size of files, a write then fails, and the picture is named and cleaned up after as for a
+  // full disk, instead of the tool being stopped with nothing said.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     const int status = run(argc, argv);
     if (std::cout.flush()) return status;
