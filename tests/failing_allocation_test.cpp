@@ -1,12 +1,15 @@
 // Runs on its own, since it replaces the global allocation functions: while `failing` is on, every allocation throws;
-// a countdown makes just one of them throw; and a hook may look at the process at each allocation.
+// a countdown makes just one of them throw; and a hook may look at the process at each allocation. It also replaces
+// `close`, to count the closes of a descriptor that is not open.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -38,7 +41,16 @@ void* allocate(std::size_t size) {
   throw std::bad_alloc{};
 }
 
+/// How many times `close` was given a descriptor that was not open, as when one is closed a second time.
+int closesOfNothing = 0;
+
 }  // namespace
+
+extern "C" int close(int descriptor) {
+  const auto result = static_cast<int>(syscall(SYS_close, descriptor));
+  if (result != 0 && errno == EBADF) ++closesOfNothing;
+  return result;
+}
 
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
@@ -189,9 +201,11 @@ TEST(FailingAllocation, AFailedWriteClosesEachOfItsDescriptorsOnce) {
   const std::filesystem::path path = folder.root() / "folder.png";
   // The new file is closed before it is renamed, which fails, and the reason is allocated after that.
   sentinelCount = 0;
+  closesOfNothing = 0;
   onAllocation = openSentinel;
   EXPECT_THROW(picture.writePng(path), std::runtime_error);
   onAllocation = nullptr;
+  EXPECT_EQ(closesOfNothing, 0) << "a descriptor was closed twice with nothing opened between";
 
   ASSERT_GT(sentinelCount, 0u);
   const std::span<int> opened{sentinels.data(), sentinelCount};
