@@ -1,6 +1,8 @@
 // Runs on its own, since it replaces the global allocation functions: while `failing` is on, every allocation throws;
 // a countdown makes just one of them throw; and a hook may look at the process at each allocation. It also replaces
-// `close`, to count the closes of a descriptor that is not open.
+// `close`, to count the closes of a descriptor that is not open or that a program run would have inherited; `read`
+// and `write`, so that a signal can be made to interrupt them; and `openat`, so that a link can be planted at the name
+// of a file the instant before it is made.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -10,6 +12,7 @@
 #include <array>
 #include <bitset>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -43,13 +46,49 @@ void* allocate(std::size_t size) {
 
 /// How many times `close` was given a descriptor that was not open, as when one is closed a second time.
 int closesOfNothing = 0;
+/// How many descriptors were closed that were not closed on exec, so that a program run meanwhile would have had them.
+int closesOfInherited = 0;
+/// While on, every other `read` and `write` fails as if a signal had come before it moved a byte, the first among them.
+bool interrupting = false;
+bool interruptedLast = false;
+
+/// While set, a link to this is planted at the name of the next file to be made, just before it is made.
+const char* plantedLinkTo = nullptr;
+
+bool interrupted() {
+  interruptedLast = interrupting && !interruptedLast;
+  if (interruptedLast) errno = EINTR;
+  return interruptedLast;
+}
 
 }  // namespace
 
 extern "C" int close(int descriptor) {
+  const int flags = fcntl(descriptor, F_GETFD);
+  if (flags >= 0 && (flags & FD_CLOEXEC) == 0) ++closesOfInherited;
   const auto result = static_cast<int>(syscall(SYS_close, descriptor));
   if (result != 0 && errno == EBADF) ++closesOfNothing;
   return result;
+}
+
+extern "C" int openat(int folder, const char* name, int flags, ...) {
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0) {
+    std::va_list rest;
+    va_start(rest, flags);
+    mode = va_arg(rest, mode_t);
+    va_end(rest);
+    if (plantedLinkTo) symlinkat(std::exchange(plantedLinkTo, nullptr), folder, name);
+  }
+  return static_cast<int>(syscall(SYS_openat, folder, name, flags, mode));
+}
+
+extern "C" ssize_t read(int descriptor, void* bytes, std::size_t size) {
+  return interrupted() ? -1 : syscall(SYS_read, descriptor, bytes, size);
+}
+
+extern "C" ssize_t write(int descriptor, const void* bytes, std::size_t size) {
+  return interrupted() ? -1 : syscall(SYS_write, descriptor, bytes, size);
 }
 
 void* operator new(std::size_t size) { return allocate(size); }
@@ -252,7 +291,7 @@ std::size_t openAtMostAndClosedOnExec(Read read) {
   return mostOpenAtOnce;
 }
 
-TEST(FailingAllocation, EachDescriptorOpenedToReadAFileIsClosedOnExec) {
+TEST(FailingAllocation, EachDescriptorOpenedToReadOrWriteAFileIsClosedOnExec) {
   const platform::AssetFolder folder;
   const std::string bytes(100, 'x');  // Enough to be allocated while the file is open.
   folder.write("a/c/file", bytes);
@@ -271,6 +310,46 @@ TEST(FailingAllocation, EachDescriptorOpenedToReadAFileIsClosedOnExec) {
   read.clear();
   EXPECT_GE(openAtMostAndClosedOnExec([&] { read = platform::readFile(folder.root() / "a/c/file", 1000); }), 2u);
   EXPECT_EQ(read, bytes);
+
+  // Nothing is allocated while the new file of a picture is open, so each descriptor is looked at as it is closed.
+  closesOfInherited = 0;
+  aPicture().writePng(folder.root() / "picture.png");
+  EXPECT_EQ(closesOfInherited, 0) << "writing a picture leaves a descriptor open across exec";
+}
+
+TEST(NewPictureFile, IsMadeAfreshWhereALinkWasPlantedAtItsName) {
+  const platform::AssetFolder folder;
+  const platform::Bitmap picture = aPicture();
+  picture.writePng(folder.root() / "plain.png");
+  const std::string whole = filesIn(folder.root()).at("plain.png");
+  folder.write("target", "as it was");
+
+  const std::string target = (folder.root() / "target").string();
+  plantedLinkTo = target.c_str();
+  EXPECT_NO_THROW(picture.writePng(folder.root() / "picture.png"));
+  EXPECT_EQ(plantedLinkTo, nullptr) << "no link was planted";
+  plantedLinkTo = nullptr;
+  EXPECT_EQ(filesIn(folder.root()).at("target"), "as it was");
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.root() / "picture.png"));
+  EXPECT_EQ(filesIn(folder.root()).at("picture.png"), whole);
+}
+
+TEST(InterruptedCall, IsMadeAgainByTheReaderAndTheWriterOfFiles) {
+  const platform::AssetFolder folder;
+  const platform::Bitmap picture = aPicture();
+  picture.writePng(folder.root() / "plain.png");
+  const std::string whole = filesIn(folder.root()).at("plain.png");
+
+  interrupting = true;
+  const auto write = [&] { picture.writePng(folder.root() / "interrupted.png"); };
+  EXPECT_NO_THROW(write());
+  EXPECT_EQ(filesIn(folder.root()).at("interrupted.png"), whole);
+  std::string asFont, asResource;
+  EXPECT_NO_THROW(asFont = platform::readFile(folder.root() / "plain.png", 1 << 20));
+  EXPECT_NO_THROW(asResource = platform::ResourceFolder{folder.root()}.read("plain.png", 1 << 20));
+  interrupting = false;
+  EXPECT_EQ(asFont, whole);
+  EXPECT_EQ(asResource, whole);
 }
 
 }  // namespace
