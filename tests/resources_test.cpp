@@ -533,15 +533,14 @@ TEST_F(ResourcesTest, ReadsWhereProcIsNotMounted) {
   assets.write("ui/words.txt", "words");
   std::filesystem::create_symlink("words.txt", assets.root() / "ui/near.txt");
   ASSERT_EQ(mkfifo((assets.root() / "pipe.png").c_str(), 0600), 0);
-  if (geteuid() != 0) {
-    const pid_t trial = fork();
-    ASSERT_GE(trial, 0);
-    if (trial == 0) _exit(hideProc());
-    int status = 0;
-    ASSERT_EQ(waitpid(trial, &status, 0), trial);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      GTEST_SKIP() << "/proc cannot be hidden: " << std::strerror(WIFEXITED(status) ? WEXITSTATUS(status) : 0);
-    }
+  // A container may keep even the superuser from making mounts of its own.
+  const pid_t trial = fork();
+  ASSERT_GE(trial, 0);
+  if (trial == 0) _exit(hideProc());
+  int status = 0;
+  ASSERT_EQ(waitpid(trial, &status, 0), trial);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    GTEST_SKIP() << "/proc cannot be hidden: " << std::strerror(WIFEXITED(status) ? WEXITSTATUS(status) : 0);
   }
   // Apart, and ended without the checks at exit that a sanitizer would make through /proc.
   const auto readAll = [&] {
