@@ -141,6 +141,22 @@ truncate -s 300M machine/fonts/padded.ttc
 echo "<fontconfig><dir>$machine/fonts</dir><cachedir>$machine/cache</cachedir></fontconfig>" >machine/fonts.conf
 FONTCONFIG_FILE=$machine/fonts.conf complains "layoutview: $machine/fonts/padded.ttc: the file has 314572800 bytes" \
   render $strip --out machine-out
+# So is one that Fontconfig has found whole, and that is then no font, or no file, behind the link that it is known by.
+# The folder that Fontconfig looks in is left as it was, so that what it found is kept in its cache.
+linked=$PWD/linked-machine
+mkdir -p linked-machine/{fonts,behind}
+cp "$font" linked-machine/behind/font.ttc
+ln -s ../behind/font.ttc linked-machine/fonts/font.ttc
+echo "<fontconfig><dir>$linked/fonts</dir><cachedir>$linked/cache</cachedir></fontconfig>" >linked-machine/fonts.conf
+export FONTCONFIG_FILE=$linked/fonts.conf
+succeeds wrote render $strip --out linked-out
+truncate -s 0 linked-machine/behind/font.ttc
+truncate -s 64K linked-machine/behind/font.ttc
+complains "layoutview: $linked/fonts/font.ttc: truncated or malformed font" render $strip --out linked-out
+rm linked-machine/behind/font.ttc
+mkfifo linked-machine/behind/font.ttc
+complains "layoutview: $linked/fonts/font.ttc: not a regular file" render $strip --out linked-out
+unset FONTCONFIG_FILE
 
 # A link at a picture's name is replaced by the picture, and what it led to is left as it was.
 echo outside >outside
