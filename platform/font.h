@@ -22,7 +22,7 @@ public:
 
   /// A new copy of the Chinese font that Fontconfig offers. Fontconfig is asked until it offers one, and that one is
   /// kept for the process. Any thread may call this at any time. Throws `std::runtime_error` if the machine has no
-  /// such font.
+  /// such font, and `ResourceError`, naming the font's path, if its file is refused or is no font.
   static std::unique_ptr<Font> systemDefault();
 
   /// Throws `ResourceError` if the file is cut short, any glyph is unreadable or no character has a glyph. FreeType
