@@ -1,10 +1,16 @@
 #pragma once
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <bitset>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -61,5 +67,33 @@ private:
 
   std::filesystem::path root_;
 };
+
+/// Every name below `folder`, with what it holds if it is a file.
+inline std::map<std::string, std::string> contentsOf(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
+    std::ostringstream bytes;
+    if (entry.is_regular_file()) bytes << std::ifstream{entry.path(), std::ios::binary}.rdbuf();
+    contents[entry.path().lexically_relative(folder).string()] = bytes.str();
+  }
+  return contents;
+}
+
+/// Which of the lowest descriptors, where any new one is given, are open.
+using Descriptors = std::bitset<1024>;
+/// Allocates nothing, and needs no /proc, so that it may be asked anywhere.
+inline Descriptors openDescriptors() {
+  Descriptors open;
+  for (std::size_t descriptor = 0; descriptor < open.size(); ++descriptor) {
+    open[descriptor] = fcntl(static_cast<int>(descriptor), F_GETFD) >= 0;
+  }
+  return open;
+}
+
+/// Makes the superuser an ordinary user, for good, as a child process that tries what such a user may not do. Ends the
+/// process with status 2 if it cannot.
+inline void becomeAnOrdinaryUserIfTheSuperuser() {
+  if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
+}
 
 }  // namespace lyo::platform

@@ -10,15 +10,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <new>
 #include <span>
-#include <sstream>
 #include <utility>
 
 #include "platform/resource_file.h"
@@ -153,26 +150,9 @@ TEST(FailingAllocation, AppendLeavesTheChildWhereItWasAndTheNewParentAsItWas) {
   EXPECT_EQ(b->parent(), &to);
 }
 
-/// Which of the lowest descriptors, where any new one is given, are open. Allocates nothing.
-using Descriptors = std::bitset<1024>;
-Descriptors openDescriptors() {
-  Descriptors open;
-  for (std::size_t descriptor = 0; descriptor < open.size(); ++descriptor) {
-    open[descriptor] = fcntl(static_cast<int>(descriptor), F_GETFD) >= 0;
-  }
-  return open;
-}
-
-/// Every file in `folder`, with what it holds.
-std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator{folder}) {
-    std::ostringstream bytes;
-    bytes << std::ifstream{entry.path(), std::ios::binary}.rdbuf();
-    files[entry.path().filename().string()] = bytes.str();
-  }
-  return files;
-}
+using platform::contentsOf;
+using platform::Descriptors;
+using platform::openDescriptors;
 
 platform::Bitmap aPicture() {
   platform::Bitmap picture{64, 64};
@@ -190,9 +170,9 @@ TEST(FailingAllocation, APictureIsWrittenWholeOrNotAtAllWhicheverAllocationFails
   const platform::Bitmap picture = aPicture();
   const std::filesystem::path path = folder.root() / "picture.png";
   picture.writePng(path);
-  const std::string whole = filesIn(folder.root()).at("picture.png");
+  const std::string whole = contentsOf(folder.root()).at("picture.png");
   folder.write("picture.png", "as it was");
-  const auto before = filesIn(folder.root());
+  const auto before = contentsOf(folder.root());
   const Descriptors open = openDescriptors();
 
   // The first allocation to fail, then the second, and so on, until none is left to fail.
@@ -209,11 +189,11 @@ TEST(FailingAllocation, APictureIsWrittenWholeOrNotAtAllWhicheverAllocationFails
     EXPECT_EQ(openDescriptors(), open) << "allocation " << nth;
     if (!threw) {
       EXPECT_GT(nth, 1) << "writing allocates nothing";
-      EXPECT_EQ(filesIn(folder.root()), (std::map<std::string, std::string>{{"picture.png", whole}}))
+      EXPECT_EQ(contentsOf(folder.root()), (std::map<std::string, std::string>{{"picture.png", whole}}))
           << "allocation " << nth;
       break;
     }
-    ASSERT_EQ(filesIn(folder.root()), before) << "allocation " << nth;
+    ASSERT_EQ(contentsOf(folder.root()), before) << "allocation " << nth;
   }
 }
 
@@ -231,7 +211,7 @@ void openSentinel() {
 TEST(FailingAllocation, AFailedWriteClosesEachOfItsDescriptorsOnce) {
   const platform::AssetFolder folder;
   std::filesystem::create_directory(folder.root() / "folder.png");
-  const auto before = filesIn(folder.root());
+  const auto before = contentsOf(folder.root());
   const Descriptors open = openDescriptors();
   struct stat null {};
   ASSERT_EQ(stat("/dev/null", &null), 0);
@@ -258,7 +238,7 @@ TEST(FailingAllocation, AFailedWriteClosesEachOfItsDescriptorsOnce) {
   for (const int sentinel : opened) withSentinels[sentinel] = true;
   EXPECT_EQ(openDescriptors(), withSentinels);
   for (const int sentinel : opened) close(sentinel);
-  EXPECT_EQ(filesIn(folder.root()), before);
+  EXPECT_EQ(contentsOf(folder.root()), before);
 }
 
 /// What is learnt, at each allocation, of the descriptors that were not open at first.
@@ -321,7 +301,7 @@ TEST(NewPictureFile, IsMadeAfreshWhereALinkWasPlantedAtItsName) {
   const platform::AssetFolder folder;
   const platform::Bitmap picture = aPicture();
   picture.writePng(folder.root() / "plain.png");
-  const std::string whole = filesIn(folder.root()).at("plain.png");
+  const std::string whole = contentsOf(folder.root()).at("plain.png");
   folder.write("target", "as it was");
 
   const std::string target = (folder.root() / "target").string();
@@ -329,21 +309,21 @@ TEST(NewPictureFile, IsMadeAfreshWhereALinkWasPlantedAtItsName) {
   EXPECT_NO_THROW(picture.writePng(folder.root() / "picture.png"));
   EXPECT_EQ(plantedLinkTo, nullptr) << "no link was planted";
   plantedLinkTo = nullptr;
-  EXPECT_EQ(filesIn(folder.root()).at("target"), "as it was");
+  EXPECT_EQ(contentsOf(folder.root()).at("target"), "as it was");
   EXPECT_FALSE(std::filesystem::is_symlink(folder.root() / "picture.png"));
-  EXPECT_EQ(filesIn(folder.root()).at("picture.png"), whole);
+  EXPECT_EQ(contentsOf(folder.root()).at("picture.png"), whole);
 }
 
 TEST(InterruptedCall, IsMadeAgainByTheReaderAndTheWriterOfFiles) {
   const platform::AssetFolder folder;
   const platform::Bitmap picture = aPicture();
   picture.writePng(folder.root() / "plain.png");
-  const std::string whole = filesIn(folder.root()).at("plain.png");
+  const std::string whole = contentsOf(folder.root()).at("plain.png");
 
   interrupting = true;
   const auto write = [&] { picture.writePng(folder.root() / "interrupted.png"); };
   EXPECT_NO_THROW(write());
-  EXPECT_EQ(filesIn(folder.root()).at("interrupted.png"), whole);
+  EXPECT_EQ(contentsOf(folder.root()).at("interrupted.png"), whole);
   std::string asFont, asResource;
   EXPECT_NO_THROW(asFont = platform::readFile(folder.root() / "plain.png", 1 << 20));
   EXPECT_NO_THROW(asResource = platform::ResourceFolder{folder.root()}.read("plain.png", 1 << 20));

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -16,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <set>
 #include <thread>
 
 #include "platform/resource_file.h"
@@ -402,7 +400,7 @@ TEST_F(ResourcesTest, AFileThatMayNotBeReadIsNamedSo) {
   }
   // Apart, and as anyone but the superuser, who may read any file.
   const auto readAll = [&] {
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
+    becomeAnOrdinaryUserIfTheSuperuser();
     Resources mine{assets.root()};
     if (!mine.picture({"ui/atlas.png", TextureSource::file})) std::cerr << "ui/atlas.png was not read\n";
     mine.picture({"secret.png", TextureSource::file});
@@ -608,26 +606,14 @@ TEST(ResourceFolderTest, IsNamedIfItIsMissingNoFolderOrCannotBeSearched) {
   std::filesystem::permissions(assets.root() / "locked", std::filesystem::perms::owner_all);
 }
 
-/// The descriptors that this process holds open.
-std::set<int> openDescriptors() {
-  std::set<int> open;
-  for (const auto& entry : std::filesystem::directory_iterator{"/proc/self/fd"}) {
-    open.insert(std::stoi(entry.path().filename().string()));
-  }
-  // Less the one that the listing itself held.
-  std::erase_if(open, [](int descriptor) { return fcntl(descriptor, F_GETFD) < 0; });
-  return open;
-}
-
 TEST(ResourceFolderTest, TheFolderHeldOpenIsClosedForAProgramThatIsRun) {
   const AssetFolder assets;
-  const std::set<int> before = openDescriptors();
+  const Descriptors before = openDescriptors();
   const ResourceFolder folder{assets.root()};
-  const std::set<int> after = openDescriptors();
-  std::vector<int> added;
-  std::ranges::set_difference(after, before, std::back_inserter(added));
-  ASSERT_THAT(added, testing::Not(testing::IsEmpty()));
-  for (const int descriptor : added) {
+  const Descriptors added = openDescriptors() & ~before;
+  ASSERT_TRUE(added.any());
+  for (int descriptor = 0; descriptor < static_cast<int>(added.size()); ++descriptor) {
+    if (!added[descriptor]) continue;
     EXPECT_NE(fcntl(descriptor, F_GETFD) & FD_CLOEXEC, 0)
         << std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor));
   }

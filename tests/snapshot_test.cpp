@@ -1,17 +1,14 @@
 #include "tools/layoutview/snapshot.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bitset>
-#include <fstream>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <set>
+#include <sstream>
 
 #include "platform/resource_file.h"
 #include "tests/asset_folder.h"
@@ -126,26 +123,6 @@ TEST_F(SnapshotTest, ACutKeepsToTheViewAndNamesWhatReallyReachesOut) {
   }
 }
 
-/// Every name below `folder`, with what it holds if it is a file.
-std::map<std::string, std::string> contentsOf(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> contents;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
-    std::ostringstream bytes;
-    if (entry.is_regular_file()) bytes << std::ifstream{entry.path(), std::ios::binary}.rdbuf();
-    contents[entry.path().lexically_relative(folder).string()] = bytes.str();
-  }
-  return contents;
-}
-
-/// Which of the lowest descriptors, where any new one is given, are open.
-std::bitset<1024> openDescriptors() {
-  std::bitset<1024> open;
-  for (std::size_t descriptor = 0; descriptor < open.size(); ++descriptor) {
-    open[descriptor] = fcntl(static_cast<int>(descriptor), F_GETFD) >= 0;
-  }
-  return open;
-}
-
 /// Runs `undo` as it goes.
 template <class Undo>
 class Undoing {
@@ -167,9 +144,6 @@ TEST(PictureFileTest, AFailedWriteIsNamedWithTheSystemsReasonAndLeavesTheFolderA
   folder.write("locked/picture.png", "as it was");
   std::filesystem::permissions(folder.root() / "locked", perms::owner_read | perms::owner_exec | perms::others_exec);
   std::filesystem::permissions(folder.root(), perms::owner_all | perms::others_exec);
-  const auto asAnyoneButTheSuperuser = [] {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
-  };
   const auto withFilesOfAtMost100Bytes = [] {
     const rlimit limit{100, 100};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR) std::exit(2);
@@ -177,7 +151,7 @@ TEST(PictureFileTest, AFailedWriteIsNamedWithTheSystemsReasonAndLeavesTheFolderA
   const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
       {"old/folder.png", [] {}, "Is a directory"},
       {"absent/picture.png", [] {}, "No such file or directory"},
-      {"locked/picture.png", asAnyoneButTheSuperuser, "Permission denied"},
+      {"locked/picture.png", becomeAnOrdinaryUserIfTheSuperuser, "Permission denied"},
       {"old/picture.png", withFilesOfAtMost100Bytes, "File too large"},
   };
   const Bitmap picture{64, 64};
