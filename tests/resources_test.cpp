@@ -3,17 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -110,16 +106,6 @@ bool closeTo(Pixel pixel, Pixel expected, int steps) {
     }
   }
   return true;
-}
-
-/// The bytes that `read` gives, or the reason that it throws.
-template <class Read>
-std::string bytesOr(Read read) {
-  try {
-    return read();
-  } catch (const ResourceError& error) {
-    return error.what();
-  }
 }
 
 struct ResourcesTest : testing::Test {
@@ -517,33 +503,15 @@ TEST_F(ResourcesTest, OnlyARegularFileIsOpenedAndNothingIsWaitedFor) {
   EXPECT_EXIT(readAll(), testing::ExitedWithCode(0), testing::StrEq(expected));
 }
 
-/// Hides /proc from this process and those that it starts, under an empty folder in a mount namespace of its own. Any
-/// user but the superuser has that only within a namespace of users of its own. The system's error if it cannot.
-int hideProc() {
-  if (unshare(CLONE_NEWNS) != 0 && (geteuid() == 0 || unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)) return errno;
-  // Private first, so that what is mounted here is seen nowhere else.
-  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return errno;
-  if (mount("none", "/proc", "tmpfs", 0, nullptr) != 0) return errno;
-  return 0;
-}
-
 TEST_F(ResourcesTest, ReadsWhereProcIsNotMounted) {
   assets.write("ui/words.txt", "words");
   std::filesystem::create_symlink("words.txt", assets.root() / "ui/near.txt");
   ASSERT_EQ(mkfifo((assets.root() / "pipe.png").c_str(), 0600), 0);
-  // A container may keep even the superuser from making mounts of its own.
-  const pid_t trial = fork();
-  ASSERT_GE(trial, 0);
-  if (trial == 0) _exit(hideProc());
-  int status = 0;
-  ASSERT_EQ(waitpid(trial, &status, 0), trial);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    GTEST_SKIP() << "/proc cannot be hidden: " << std::strerror(WIFEXITED(status) ? WEXITSTATUS(status) : 0);
-  }
+  if (const std::string why = whyProcCannotBeHidden(); !why.empty()) GTEST_SKIP() << "/proc cannot be hidden: " << why;
   // Apart, and ended without the checks at exit that a sanitizer would make through /proc.
   const auto readAll = [&] {
-    if (const int error = hideProc()) {
-      std::cerr << "/proc cannot be hidden: " << std::strerror(error) << '\n';
+    if (const std::string why = hideProc(); !why.empty()) {
+      std::cerr << "/proc cannot be hidden: " << why << '\n';
       _exit(1);
     }
     std::string said;
