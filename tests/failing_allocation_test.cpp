@@ -1,8 +1,8 @@
 // Runs on its own, since it replaces the global allocation functions: while `failing` is on, every allocation throws;
 // a countdown makes just one of them throw; and a hook may look at the process at each allocation. It also replaces
-// `close`, to count the closes of a descriptor that is not open or that a program run would have inherited; `read`
-// and `write`, so that a signal can be made to interrupt them; and `openat`, so that a link can be planted at the name
-// of a file the instant before it is made.
+// `close`, to count the closes of a descriptor that is not open or that a program run would have inherited, and to
+// report a late write error; `read` and `write`, so that a signal can be made to interrupt them; and `openat`, so that
+// a link can be planted at the name of a file the instant before it is made.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <new>
 #include <span>
@@ -45,6 +46,9 @@ void* allocate(std::size_t size) {
 int closesOfNothing = 0;
 /// How many descriptors were closed that were not closed on exec, so that a program run meanwhile would have had them.
 int closesOfInherited = 0;
+/// While set, the next close of a file open for writing closes it and then fails with this error, as a file system that
+/// reports a write late does: over a network, or once a quota is passed.
+int lateWriteError = 0;
 /// While on, every other `read` and `write` fails as if a signal had come before it moved a byte, the first among them.
 bool interrupting = false;
 bool interruptedLast = false;
@@ -63,9 +67,12 @@ bool interrupted() {
 extern "C" int close(int descriptor) {
   const int flags = fcntl(descriptor, F_GETFD);
   if (flags >= 0 && (flags & FD_CLOEXEC) == 0) ++closesOfInherited;
+  const bool written = lateWriteError != 0 && (fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_WRONLY;
   const auto result = static_cast<int>(syscall(SYS_close, descriptor));
   if (result != 0 && errno == EBADF) ++closesOfNothing;
-  return result;
+  if (result != 0 || !written) return result;
+  errno = std::exchange(lateWriteError, 0);
+  return -1;
 }
 
 extern "C" int openat(int folder, const char* name, int flags, ...) {
@@ -312,6 +319,28 @@ TEST(NewPictureFile, IsMadeAfreshWhereALinkWasPlantedAtItsName) {
   EXPECT_EQ(contentsOf(folder.root()).at("target"), "as it was");
   EXPECT_FALSE(std::filesystem::is_symlink(folder.root() / "picture.png"));
   EXPECT_EQ(contentsOf(folder.root()).at("picture.png"), whole);
+}
+
+TEST(NewPictureFile, PutsNoPictureInPlaceWhereItsCloseReportsALateWriteError) {
+  const platform::AssetFolder folder;
+  const platform::Bitmap picture = aPicture();
+  folder.write("old.png", "as it was");
+  const Descriptors open = openDescriptors();
+  for (const int error : {EIO, EDQUOT}) {
+    for (const char* name : {"old.png", "new.png"}) {
+      const auto before = contentsOf(folder.root());
+      const std::filesystem::path path = folder.root() / name;
+      lateWriteError = error;
+      closesOfNothing = 0;
+      const std::string said = "cannot write " + path.string() + ": " + std::strerror(error);
+      EXPECT_THAT([&] { picture.writePng(path); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(said)));
+      EXPECT_EQ(lateWriteError, 0) << "the new file was not closed";
+      lateWriteError = 0;
+      EXPECT_EQ(contentsOf(folder.root()), before) << name << ", " << std::strerror(error);
+      EXPECT_EQ(openDescriptors(), open) << name;
+      EXPECT_EQ(closesOfNothing, 0) << "the new file was closed again";
+    }
+  }
 }
 
 TEST(InterruptedCall, IsMadeAgainByTheReaderAndTheWriterOfFiles) {
