@@ -2,7 +2,8 @@
 // a countdown makes just one of them throw; and a hook may look at the process at each allocation. It also replaces
 // `close`, to count the closes of a descriptor that is not open or that a program run would have inherited, and to
 // report a late write error; `read` and `write`, so that a signal can be made to interrupt them; and `openat`, so that
-// a link can be planted at the name of a file the instant before it is made.
+// a link can be planted at the name of a file the instant before it is made, and something else swapped in at the
+// name of a file as it is found or opened again.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -12,10 +13,13 @@
 #include <array>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <new>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -56,6 +60,26 @@ bool interruptedLast = false;
 /// While set, a link to this is planted at the name of the next file to be made, just before it is made.
 const char* plantedLinkTo = nullptr;
 
+/// What is renamed onto a file's path at the instant after its name is found without being opened for reading, or
+/// before it is opened again by its name. Matched by that name as `openat` is given it: the path, or its last name.
+struct Swap {
+  std::filesystem::path from;
+  std::filesystem::path onto;
+  std::string name = onto.filename().string();
+  bool beforeReopening = false;
+};
+std::optional<Swap> swap;
+
+/// Renames what `swap` holds onto its path if `openat` is given that path's `name` with `flags`, and this is the
+/// moment: once it has been `opened` to be found, or before it is opened again.
+void swapAt(const char* name, int flags, bool opened) {
+  if (!swap || (swap->onto.native() != name && swap->name != name)) return;
+  const bool finding = (flags & O_PATH) != 0;
+  if (swap->beforeReopening ? !finding && !opened : finding && opened) {
+    if (std::rename(swap->from.c_str(), swap->onto.c_str()) == 0) swap.reset();
+  }
+}
+
 bool interrupted() {
   interruptedLast = interrupting && !interruptedLast;
   if (interruptedLast) errno = EINTR;
@@ -84,7 +108,10 @@ extern "C" int openat(int folder, const char* name, int flags, ...) {
     va_end(rest);
     if (plantedLinkTo) symlinkat(std::exchange(plantedLinkTo, nullptr), folder, name);
   }
-  return static_cast<int>(syscall(SYS_openat, folder, name, flags, mode));
+  swapAt(name, flags, false);
+  const auto result = static_cast<int>(syscall(SYS_openat, folder, name, flags, mode));
+  swapAt(name, flags, true);
+  return result;
 }
 
 extern "C" ssize_t read(int descriptor, void* bytes, std::size_t size) {
@@ -157,6 +184,7 @@ TEST(FailingAllocation, AppendLeavesTheChildWhereItWasAndTheNewParentAsItWas) {
   EXPECT_EQ(b->parent(), &to);
 }
 
+using platform::bytesOr;
 using platform::contentsOf;
 using platform::Descriptors;
 using platform::openDescriptors;
@@ -341,6 +369,80 @@ TEST(NewPictureFile, PutsNoPictureInPlaceWhereItsCloseReportsALateWriteError) {
       EXPECT_EQ(closesOfNothing, 0) << "the new file was closed again";
     }
   }
+}
+
+/// The two ways that a file is read: from the resource folder `folder`, or by its path, as the machine's font is.
+std::map<std::string, std::function<std::string()>> readersOf(const std::filesystem::path& folder,
+                                                              std::string_view name) {
+  return {{"in the resource folder", [=] { return platform::ResourceFolder{folder}.read(name, 100); }},
+          {"as a font", [path = folder / name] { return platform::readFile(path, 100); }}};
+}
+
+TEST(FoundFile, IsReadThroughTheDescriptorThatFoundIt) {
+  if (access("/proc/self/fd", F_OK) != 0) GTEST_SKIP() << "/proc is not mounted";
+  const platform::AssetFolder folder;
+  for (const auto& [how, read] : readersOf(folder.root(), "found.txt")) {
+    folder.write("found.txt", "found");
+    folder.write("other.txt", "swapped in");
+    swap = Swap{.from = folder.root() / "other.txt", .onto = folder.root() / "found.txt"};
+    EXPECT_EQ(bytesOr(read), "found") << how;
+    EXPECT_FALSE(swap) << "nothing was swapped in " << how;
+    swap.reset();
+    EXPECT_EQ(contentsOf(folder.root()), (std::map<std::string, std::string>{{"found.txt", "swapped in"}})) << how;
+  }
+}
+
+TEST(FoundFile, WhereProcIsNotMountedWhatIsSwappedInIsNotWaitedOnNorALinkInTheFolderFollowed) {
+  if (const std::string why = platform::whyProcCannotBeHidden(); !why.empty()) {
+    GTEST_SKIP() << "/proc cannot be hidden: " << why;
+  }
+  const platform::AssetFolder folder;
+  folder.write("other.txt", "swapped in");
+  ASSERT_EQ(mkfifo((folder.root() / "pipe").c_str(), 0600), 0);
+  // The machine's font is found through the links that lead to it, so one swapped in is followed as one already there
+  // would be, and what it leads to is only read if it is a regular file.
+  const struct {
+    const char* swappedIn;
+    const char* linkTo;  // Null for a pipe.
+    const char* reader;
+    const char* said;
+  } cases[] = {
+      {"a pipe", nullptr, "in the resource folder", "not a regular file"},
+      {"a pipe", nullptr, "as a font", "not a regular file"},
+      {"a link to a file", "other.txt", "in the resource folder", "Too many levels of symbolic links"},
+      {"a link to a pipe", "pipe", "as a font", "not a regular file"},
+  };
+  std::string expected;
+  for (const auto& [swappedIn, linkTo, reader, said] : cases) {
+    expected += std::string{swappedIn} + ", " + reader + ": " + said + '\n';
+  }
+  // Apart, so that an opening that waits ends, and ended without the checks at exit that a sanitizer would make
+  // through /proc.
+  const auto readAll = [&] {
+    alarm(10);
+    if (const std::string why = platform::hideProc(); !why.empty()) {
+      std::cerr << "/proc cannot be hidden: " << why << '\n';
+      _exit(1);
+    }
+    if (access("/proc/self/fd", F_OK) == 0) std::cerr << "/proc is still there\n";
+    // Each told at once, so that a case that waits is seen to be the one after the last told.
+    for (const auto& [swappedIn, linkTo, reader, said] : cases) {
+      const std::filesystem::path item = folder.root() / "swapped";
+      if (linkTo) {
+        std::filesystem::create_symlink(linkTo, item);
+      } else if (mkfifo(item.c_str(), 0600) != 0) {
+        std::cerr << "no pipe was made\n";
+      }
+      folder.write("found.txt", "found");
+      swap = Swap{.from = item, .onto = folder.root() / "found.txt", .beforeReopening = true};
+      std::cerr << swappedIn << ", " << reader << ": " << bytesOr(readersOf(folder.root(), "found.txt").at(reader))
+                << '\n';
+      if (swap) std::cerr << "nothing was swapped in\n";
+      std::filesystem::remove(folder.root() / "found.txt");
+    }
+    _exit(0);
+  };
+  EXPECT_EXIT(readAll(), testing::ExitedWithCode(0), testing::StrEq(expected));
 }
 
 TEST(InterruptedCall, IsMadeAgainByTheReaderAndTheWriterOfFiles) {
