@@ -699,6 +699,14 @@ TEST_F(ResourcesTest, TheGameFontComesFromTheRootUnlessItIsBroken) {
   }
 }
 
+/// A machine of Fontconfig's own that knows `fonts`, its folders and rules, and keeps its cache in `configs`, as the
+/// path that FONTCONFIG_FILE names.
+std::string fontconfigMachine(const AssetFolder& configs, const std::string& name, std::string_view fonts) {
+  configs.write(name, "<fontconfig>" + std::string{fonts} + "<cachedir>" + (configs.root() / "cache").string() +
+                          "</cachedir></fontconfig>");
+  return (configs.root() / name).string();
+}
+
 TEST(SystemFontTest, IsSoughtUntilOneIsFoundAndThenKept) {
   const std::filesystem::path latinFonts = "/usr/share/fonts/truetype/dejavu";
   ASSERT_TRUE(std::filesystem::is_directory(latinFonts)) << "a machine with Latin fonts alone is made of these";
@@ -708,14 +716,9 @@ TEST(SystemFontTest, IsSoughtUntilOneIsFoundAndThenKept) {
     std::string outcomes;
     {
       const AssetFolder configs;
-      const auto machineWith = [&](const std::string& name, std::string_view fonts) {
-        configs.write(name, "<fontconfig>" + std::string{fonts} + "<cachedir>" + (configs.root() / "cache").string() +
-                                "</cachedir></fontconfig>");
-        return (configs.root() / name).string();
-      };
-      const std::string none = machineWith("none", "");
-      const std::string latin = machineWith("latin", "<dir>" + latinFonts.string() + "</dir>");
-      const std::string chinese = machineWith("chinese", "<dir>/usr/share/fonts/truetype/wqy</dir>");
+      const std::string none = fontconfigMachine(configs, "none", "");
+      const std::string latin = fontconfigMachine(configs, "latin", "<dir>" + latinFonts.string() + "</dir>");
+      const std::string chinese = fontconfigMachine(configs, "chinese", "<dir>/usr/share/fonts/truetype/wqy</dir>");
       for (const std::string& machine : {none, latin, chinese, none}) {
         setenv("FONTCONFIG_FILE", machine.c_str(), 1);
         try {
@@ -731,6 +734,36 @@ TEST(SystemFontTest, IsSoughtUntilOneIsFoundAndThenKept) {
   };
   const std::string none = "no Chinese font is installed (on Debian: apt install fonts-wqy-microhei)\n";
   EXPECT_EXIT(seek(), testing::ExitedWithCode(0), testing::StrEq(none + none + "found\nfound\n"));
+}
+
+TEST(SystemFontTest, TheFaceOfACollectionThatFontconfigChoosesIsTheFaceDrawn) {
+  // The collection's second face is its monospaced one, in which a Latin "i" is as wide as any other letter.
+  const std::string collection = readFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", largestFontFile);
+  const double first = Font{collection, 0}.advance(U'i', 100);
+  const double second = Font{collection, 1}.advance(U'i', 100);
+  ASSERT_NE(first, second);
+  // In a process of its own, since a font found is kept for the process.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto draw = [&] {
+    std::string drawn = "neither face";
+    {
+      const AssetFolder configs;
+      // A rule that asks for the second face wherever the first is asked for.
+      const std::string machine = fontconfigMachine(
+          configs, "second face",
+          "<dir>/usr/share/fonts/truetype/wqy</dir><match target=\"pattern\"><test name=\"family\">"
+          "<string>WenQuanYi Micro Hei</string></test><edit name=\"family\" mode=\"assign\" binding=\"strong\">"
+          "<string>WenQuanYi Micro Hei Mono</string></edit></match>");
+      setenv("FONTCONFIG_FILE", machine.c_str(), 1);
+      Resources resources;
+      const double advance = resources.font("").advance(U'i', 100);
+      if (advance == first) drawn = "the first face";
+      if (advance == second) drawn = "the second face";
+    }
+    std::cerr << drawn;
+    std::exit(0);
+  };
+  EXPECT_EXIT(draw(), testing::ExitedWithCode(0), testing::StrEq("the second face"));
 }
 
 }  // namespace
