@@ -1,9 +1,9 @@
 // Runs on its own, since it replaces the global allocation functions: while `failing` is on, every allocation throws;
 // a countdown makes just one of them throw; and a hook may look at the process at each allocation. It also replaces
 // `close`, to count the closes of a descriptor that is not open or that a program run would have inherited, and to
-// report a late write error; `read` and `write`, so that a signal can be made to interrupt them; and `openat`, so that
-// a link can be planted at the name of a file the instant before it is made, and something else swapped in at the
-// name of a file as it is found or opened again.
+// report a late write error; `read`, to count what it gives; `read` and `write`, so that a signal can be made to
+// interrupt them; and `openat`, so that a link can be planted at the name of a file the instant before it is made, and
+// something else swapped in at the name of a file as it is found or opened again.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -56,6 +56,8 @@ int lateWriteError = 0;
 /// While on, every other `read` and `write` fails as if a signal had come before it moved a byte, the first among them.
 bool interrupting = false;
 bool interruptedLast = false;
+/// How many bytes `read` has given, all told.
+std::size_t bytesRead = 0;
 
 /// While set, a link to this is planted at the name of the next file to be made, just before it is made.
 const char* plantedLinkTo = nullptr;
@@ -115,7 +117,10 @@ extern "C" int openat(int folder, const char* name, int flags, ...) {
 }
 
 extern "C" ssize_t read(int descriptor, void* bytes, std::size_t size) {
-  return interrupted() ? -1 : syscall(SYS_read, descriptor, bytes, size);
+  if (interrupted()) return -1;
+  const ssize_t length = syscall(SYS_read, descriptor, bytes, size);
+  if (length > 0) bytesRead += length;
+  return length;
 }
 
 extern "C" ssize_t write(int descriptor, const void* bytes, std::size_t size) {
@@ -443,6 +448,16 @@ TEST(FoundFile, WhereProcIsNotMountedWhatIsSwappedInIsNotWaitedOnNorALinkInTheFo
     _exit(0);
   };
   EXPECT_EXIT(readAll(), testing::ExitedWithCode(0), testing::StrEq(expected));
+}
+
+TEST(LargeFile, IsRefusedUnread) {
+  const platform::AssetFolder folder;
+  folder.write("large", std::string(101, 'x'));
+  for (const auto& [how, read] : readersOf(folder.root(), "large")) {
+    bytesRead = 0;
+    EXPECT_THAT(bytesOr(read), testing::StartsWith("the file has 101 bytes, more than")) << how;
+    EXPECT_EQ(bytesRead, 0u) << how;
+  }
 }
 
 TEST(InterruptedCall, IsMadeAgainByTheReaderAndTheWriterOfFiles) {

@@ -241,7 +241,7 @@ TEST_F(ResourcesTest, TheFramesOfABrokenSheetAreLeftToItsReport) {
               ElementsAre(StartsWith("ui/0.plist: malformed sheet"), StartsWith("uix/c.png: no loaded sheet")));
 }
 
-TEST_F(ResourcesTest, NothingOutsideTheFolderIsOpened) {
+TEST_F(ResourcesTest, APathThatLeadsOutOfTheFolderIsRefused) {
   const AssetFolder elsewhere;
   elsewhere.writePng("atlas.png", {{R}});
   const std::string absolute = (elsewhere.root() / "atlas.png").string();
@@ -574,7 +574,7 @@ TEST(ResourceFolderTest, IsNamedIfItIsMissingNoFolderOrCannotBeSearched) {
   std::filesystem::permissions(assets.root() / "locked", std::filesystem::perms::owner_all);
 }
 
-TEST(ResourceFolderTest, TheFolderHeldOpenIsClosedForAProgramThatIsRun) {
+TEST(ResourceFolderTest, TheFolderHeldOpenIsClosedOnExec) {
   const AssetFolder assets;
   const Descriptors before = openDescriptors();
   const ResourceFolder folder{assets.root()};
@@ -587,7 +587,7 @@ TEST(ResourceFolderTest, TheFolderHeldOpenIsClosedForAProgramThatIsRun) {
   }
 }
 
-TEST_F(ResourcesTest, AFileTooLargeForItsKindIsRefusedUnread) {
+TEST_F(ResourcesTest, AFileTooLargeForItsKindIsRefused) {
   const auto writeSparse = [&](const char* path, std::uintmax_t size) {
     assets.write(path, "");
     std::filesystem::resize_file(assets.root() / path, size);
