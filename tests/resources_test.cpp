@@ -699,8 +699,8 @@ TEST_F(ResourcesTest, TheGameFontComesFromTheRootUnlessItIsBroken) {
   }
 }
 
-/// A machine of Fontconfig's own that knows `fonts`, its folders and rules, and keeps its cache in `configs`, as the
-/// path that FONTCONFIG_FILE names.
+/// The path, for FONTCONFIG_FILE, of a machine of Fontconfig's own that knows `fonts`, its folders and rules, and keeps
+/// its cache in `configs`.
 std::string fontconfigMachine(const AssetFolder& configs, const std::string& name, std::string_view fonts) {
   configs.write(name, "<fontconfig>" + std::string{fonts} + "<cachedir>" + (configs.root() / "cache").string() +
                           "</cachedir></fontconfig>");
