@@ -3,10 +3,14 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bitset>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/resource_file.h"
 
 namespace lyo::platform {
 
@@ -79,6 +84,16 @@ inline std::map<std::string, std::string> contentsOf(const std::filesystem::path
   return contents;
 }
 
+/// The bytes that `read` gives, or the reason that it throws.
+template <class Read>
+std::string bytesOr(Read read) {
+  try {
+    return read();
+  } catch (const ResourceError& error) {
+    return error.what();
+  }
+}
+
 /// Which of the lowest descriptors, where any new one is given, are open.
 using Descriptors = std::bitset<1024>;
 /// Allocates nothing, and needs no /proc, so that it may be asked anywhere.
@@ -94,6 +109,44 @@ inline Descriptors openDescriptors() {
 /// process with status 2 if it cannot.
 inline void becomeAnOrdinaryUserIfTheSuperuser() {
   if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
+}
+
+/// Hides /proc from this process and those that it starts, under an empty folder in a mount namespace of its own. Any
+/// user but the superuser has that only within a namespace of users of its own, and so has the superuser of a container
+/// that lacks the right to mount. Says why if it cannot, and nothing if it can.
+inline std::string hideProc() {
+  if (unshare(CLONE_NEWNS) != 0) {
+    const int alone = errno;
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+      return std::string{"no mount namespace ("} + std::strerror(alone) + "), nor one with users of its own (" +
+             std::strerror(errno) + ")";
+    }
+  }
+  // Private first, so that what is mounted here is seen nowhere else.
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return std::strerror(errno);
+  if (mount("none", "/proc", "tmpfs", 0, nullptr) != 0) return std::strerror(errno);
+  return {};
+}
+
+/// Why /proc cannot be hidden here, as a child process finds; nothing if it can.
+inline std::string whyProcCannotBeHidden() {
+  int channel[2];
+  if (pipe2(channel, O_CLOEXEC) != 0) return std::strerror(errno);
+  const pid_t trial = fork();
+  if (trial == 0) {
+    const std::string why = hideProc();
+    _exit(write(channel[1], why.data(), why.size()) == static_cast<ssize_t>(why.size()) ? 0 : 1);
+  }
+  close(channel[1]);
+  std::string why;
+  char bytes[256];
+  for (ssize_t length = 0; (length = read(channel[0], bytes, sizeof bytes)) > 0;) why.append(bytes, length);
+  close(channel[0]);
+  int status = 0;
+  if (trial < 0 || waitpid(trial, &status, 0) != trial || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return "the trial failed";
+  }
+  return why;
 }
 
 }  // namespace lyo::platform

@@ -1,8 +1,9 @@
 // Runs on its own, since it replaces the global allocation functions: while `failing` is on, every allocation throws;
 // a countdown makes just one of them throw; and a hook may look at the process at each allocation. It also replaces
-// `close`, to count the closes of a descriptor that is not open or that a program run would have inherited; `read`
-// and `write`, so that a signal can be made to interrupt them; and `openat`, so that a link can be planted at the name
-// of a file the instant before it is made.
+// `close`, to count the closes of a descriptor that is not open or that a program run would have inherited, and to
+// report a late write error; `read`, to count what it gives; `read` and `write`, so that a signal can be made to
+// interrupt them; and `openat`, so that a link can be planted at the name of a file the instant before it is made, and
+// something else swapped in at the name of a file as it is found or opened again.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -12,9 +13,13 @@
 #include <array>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <new>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -45,12 +50,37 @@ void* allocate(std::size_t size) {
 int closesOfNothing = 0;
 /// How many descriptors were closed that were not closed on exec, so that a program run meanwhile would have had them.
 int closesOfInherited = 0;
+/// While set, the next close of a file open for writing closes it and then fails with this error, as a file system that
+/// reports a write late does: over a network, or once a quota is passed.
+int lateWriteError = 0;
 /// While on, every other `read` and `write` fails as if a signal had come before it moved a byte, the first among them.
 bool interrupting = false;
 bool interruptedLast = false;
+/// How many bytes `read` has given, all told.
+std::size_t bytesRead = 0;
 
 /// While set, a link to this is planted at the name of the next file to be made, just before it is made.
 const char* plantedLinkTo = nullptr;
+
+/// What is renamed onto a file's path at the instant after its name is found without being opened for reading, or
+/// before it is opened again by its name. Matched by that name as `openat` is given it: the path, or its last name.
+struct Swap {
+  std::filesystem::path from;
+  std::filesystem::path onto;
+  std::string name = onto.filename().string();
+  bool beforeReopening = false;
+};
+std::optional<Swap> swap;
+
+/// Renames what `swap` holds onto its path if `openat` is given that path's `name` with `flags`, and this is the
+/// moment: once it has been `opened` to be found, or before it is opened again.
+void swapAt(const char* name, int flags, bool opened) {
+  if (!swap || (swap->onto.native() != name && swap->name != name)) return;
+  const bool finding = (flags & O_PATH) != 0;
+  if (swap->beforeReopening ? !finding && !opened : finding && opened) {
+    if (std::rename(swap->from.c_str(), swap->onto.c_str()) == 0) swap.reset();
+  }
+}
 
 bool interrupted() {
   interruptedLast = interrupting && !interruptedLast;
@@ -63,9 +93,12 @@ bool interrupted() {
 extern "C" int close(int descriptor) {
   const int flags = fcntl(descriptor, F_GETFD);
   if (flags >= 0 && (flags & FD_CLOEXEC) == 0) ++closesOfInherited;
+  const bool written = lateWriteError != 0 && (fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_WRONLY;
   const auto result = static_cast<int>(syscall(SYS_close, descriptor));
   if (result != 0 && errno == EBADF) ++closesOfNothing;
-  return result;
+  if (result != 0 || !written) return result;
+  errno = std::exchange(lateWriteError, 0);
+  return -1;
 }
 
 extern "C" int openat(int folder, const char* name, int flags, ...) {
@@ -77,11 +110,17 @@ extern "C" int openat(int folder, const char* name, int flags, ...) {
     va_end(rest);
     if (plantedLinkTo) symlinkat(std::exchange(plantedLinkTo, nullptr), folder, name);
   }
-  return static_cast<int>(syscall(SYS_openat, folder, name, flags, mode));
+  swapAt(name, flags, false);
+  const auto result = static_cast<int>(syscall(SYS_openat, folder, name, flags, mode));
+  swapAt(name, flags, true);
+  return result;
 }
 
 extern "C" ssize_t read(int descriptor, void* bytes, std::size_t size) {
-  return interrupted() ? -1 : syscall(SYS_read, descriptor, bytes, size);
+  if (interrupted()) return -1;
+  const ssize_t length = syscall(SYS_read, descriptor, bytes, size);
+  if (length > 0) bytesRead += length;
+  return length;
 }
 
 extern "C" ssize_t write(int descriptor, const void* bytes, std::size_t size) {
@@ -150,6 +189,7 @@ TEST(FailingAllocation, AppendLeavesTheChildWhereItWasAndTheNewParentAsItWas) {
   EXPECT_EQ(b->parent(), &to);
 }
 
+using platform::bytesOr;
 using platform::contentsOf;
 using platform::Descriptors;
 using platform::openDescriptors;
@@ -312,6 +352,112 @@ TEST(NewPictureFile, IsMadeAfreshWhereALinkWasPlantedAtItsName) {
   EXPECT_EQ(contentsOf(folder.root()).at("target"), "as it was");
   EXPECT_FALSE(std::filesystem::is_symlink(folder.root() / "picture.png"));
   EXPECT_EQ(contentsOf(folder.root()).at("picture.png"), whole);
+}
+
+TEST(NewPictureFile, PutsNoPictureInPlaceWhereItsCloseReportsALateWriteError) {
+  const platform::AssetFolder folder;
+  const platform::Bitmap picture = aPicture();
+  folder.write("old.png", "as it was");
+  const Descriptors open = openDescriptors();
+  for (const int error : {EIO, EDQUOT}) {
+    for (const char* name : {"old.png", "new.png"}) {
+      const auto before = contentsOf(folder.root());
+      const std::filesystem::path path = folder.root() / name;
+      lateWriteError = error;
+      closesOfNothing = 0;
+      const std::string said = "cannot write " + path.string() + ": " + std::strerror(error);
+      EXPECT_THAT([&] { picture.writePng(path); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(said)));
+      EXPECT_EQ(lateWriteError, 0) << "the new file was not closed";
+      lateWriteError = 0;
+      EXPECT_EQ(contentsOf(folder.root()), before) << name << ", " << std::strerror(error);
+      EXPECT_EQ(openDescriptors(), open) << name;
+      EXPECT_EQ(closesOfNothing, 0) << "the new file was closed again";
+    }
+  }
+}
+
+/// The two ways that a file is read: from the resource folder `folder`, or by its path, as the machine's font is.
+std::map<std::string, std::function<std::string()>> readersOf(const std::filesystem::path& folder,
+                                                              std::string_view name) {
+  return {{"in the resource folder", [=] { return platform::ResourceFolder{folder}.read(name, 100); }},
+          {"as a font", [path = folder / name] { return platform::readFile(path, 100); }}};
+}
+
+TEST(FoundFile, IsReadThroughTheDescriptorThatFoundIt) {
+  if (access("/proc/self/fd", F_OK) != 0) GTEST_SKIP() << "/proc is not mounted";
+  const platform::AssetFolder folder;
+  for (const auto& [how, read] : readersOf(folder.root(), "found.txt")) {
+    folder.write("found.txt", "found");
+    folder.write("other.txt", "swapped in");
+    swap = Swap{.from = folder.root() / "other.txt", .onto = folder.root() / "found.txt"};
+    EXPECT_EQ(bytesOr(read), "found") << how;
+    EXPECT_FALSE(swap) << "nothing was swapped in " << how;
+    swap.reset();
+    EXPECT_EQ(contentsOf(folder.root()), (std::map<std::string, std::string>{{"found.txt", "swapped in"}})) << how;
+  }
+}
+
+TEST(FoundFile, WhereProcIsNotMountedWhatIsSwappedInIsNotWaitedOnNorALinkInTheFolderFollowed) {
+  if (const std::string why = platform::whyProcCannotBeHidden(); !why.empty()) {
+    GTEST_SKIP() << "/proc cannot be hidden: " << why;
+  }
+  const platform::AssetFolder folder;
+  folder.write("other.txt", "swapped in");
+  ASSERT_EQ(mkfifo((folder.root() / "pipe").c_str(), 0600), 0);
+  // The machine's font is found through the links that lead to it, so one swapped in is followed as one already there
+  // would be, and what it leads to is only read if it is a regular file.
+  const struct {
+    const char* swappedIn;
+    const char* linkTo;  // Null for a pipe.
+    const char* reader;
+    const char* said;
+  } cases[] = {
+      {"a pipe", nullptr, "in the resource folder", "not a regular file"},
+      {"a pipe", nullptr, "as a font", "not a regular file"},
+      {"a link to a file", "other.txt", "in the resource folder", "Too many levels of symbolic links"},
+      {"a link to a pipe", "pipe", "as a font", "not a regular file"},
+  };
+  std::string expected;
+  for (const auto& [swappedIn, linkTo, reader, said] : cases) {
+    expected += std::string{swappedIn} + ", " + reader + ": " + said + '\n';
+  }
+  // Apart, so that an opening that waits ends, and ended without the checks at exit that a sanitizer would make
+  // through /proc.
+  const auto readAll = [&] {
+    alarm(10);
+    if (const std::string why = platform::hideProc(); !why.empty()) {
+      std::cerr << "/proc cannot be hidden: " << why << '\n';
+      _exit(1);
+    }
+    if (access("/proc/self/fd", F_OK) == 0) std::cerr << "/proc is still there\n";
+    // Each told at once, so that a case that waits is seen to be the one after the last told.
+    for (const auto& [swappedIn, linkTo, reader, said] : cases) {
+      const std::filesystem::path item = folder.root() / "swapped";
+      if (linkTo) {
+        std::filesystem::create_symlink(linkTo, item);
+      } else if (mkfifo(item.c_str(), 0600) != 0) {
+        std::cerr << "no pipe was made\n";
+      }
+      folder.write("found.txt", "found");
+      swap = Swap{.from = item, .onto = folder.root() / "found.txt", .beforeReopening = true};
+      std::cerr << swappedIn << ", " << reader << ": " << bytesOr(readersOf(folder.root(), "found.txt").at(reader))
+                << '\n';
+      if (swap) std::cerr << "nothing was swapped in\n";
+      std::filesystem::remove(folder.root() / "found.txt");
+    }
+    _exit(0);
+  };
+  EXPECT_EXIT(readAll(), testing::ExitedWithCode(0), testing::StrEq(expected));
+}
+
+TEST(LargeFile, IsRefusedUnread) {
+  const platform::AssetFolder folder;
+  folder.write("large", std::string(101, 'x'));
+  for (const auto& [how, read] : readersOf(folder.root(), "large")) {
+    bytesRead = 0;
+    EXPECT_THAT(bytesOr(read), testing::StartsWith("the file has 101 bytes, more than")) << how;
+    EXPECT_EQ(bytesRead, 0u) << how;
+  }
 }
 
 TEST(InterruptedCall, IsMadeAgainByTheReaderAndTheWriterOfFiles) {

@@ -3,17 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -110,16 +106,6 @@ bool closeTo(Pixel pixel, Pixel expected, int steps) {
     }
   }
   return true;
-}
-
-/// The bytes that `read` gives, or the reason that it throws.
-template <class Read>
-std::string bytesOr(Read read) {
-  try {
-    return read();
-  } catch (const ResourceError& error) {
-    return error.what();
-  }
 }
 
 struct ResourcesTest : testing::Test {
@@ -255,7 +241,7 @@ TEST_F(ResourcesTest, TheFramesOfABrokenSheetAreLeftToItsReport) {
               ElementsAre(StartsWith("ui/0.plist: malformed sheet"), StartsWith("uix/c.png: no loaded sheet")));
 }
 
-TEST_F(ResourcesTest, NothingOutsideTheFolderIsOpened) {
+TEST_F(ResourcesTest, APathThatLeadsOutOfTheFolderIsRefused) {
   const AssetFolder elsewhere;
   elsewhere.writePng("atlas.png", {{R}});
   const std::string absolute = (elsewhere.root() / "atlas.png").string();
@@ -517,33 +503,15 @@ TEST_F(ResourcesTest, OnlyARegularFileIsOpenedAndNothingIsWaitedFor) {
   EXPECT_EXIT(readAll(), testing::ExitedWithCode(0), testing::StrEq(expected));
 }
 
-/// Hides /proc from this process and those that it starts, under an empty folder in a mount namespace of its own. Any
-/// user but the superuser has that only within a namespace of users of its own. The system's error if it cannot.
-int hideProc() {
-  if (unshare(CLONE_NEWNS) != 0 && (geteuid() == 0 || unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)) return errno;
-  // Private first, so that what is mounted here is seen nowhere else.
-  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return errno;
-  if (mount("none", "/proc", "tmpfs", 0, nullptr) != 0) return errno;
-  return 0;
-}
-
 TEST_F(ResourcesTest, ReadsWhereProcIsNotMounted) {
   assets.write("ui/words.txt", "words");
   std::filesystem::create_symlink("words.txt", assets.root() / "ui/near.txt");
   ASSERT_EQ(mkfifo((assets.root() / "pipe.png").c_str(), 0600), 0);
-  // A container may keep even the superuser from making mounts of its own.
-  const pid_t trial = fork();
-  ASSERT_GE(trial, 0);
-  if (trial == 0) _exit(hideProc());
-  int status = 0;
-  ASSERT_EQ(waitpid(trial, &status, 0), trial);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    GTEST_SKIP() << "/proc cannot be hidden: " << std::strerror(WIFEXITED(status) ? WEXITSTATUS(status) : 0);
-  }
+  if (const std::string why = whyProcCannotBeHidden(); !why.empty()) GTEST_SKIP() << "/proc cannot be hidden: " << why;
   // Apart, and ended without the checks at exit that a sanitizer would make through /proc.
   const auto readAll = [&] {
-    if (const int error = hideProc()) {
-      std::cerr << "/proc cannot be hidden: " << std::strerror(error) << '\n';
+    if (const std::string why = hideProc(); !why.empty()) {
+      std::cerr << "/proc cannot be hidden: " << why << '\n';
       _exit(1);
     }
     std::string said;
@@ -606,7 +574,7 @@ TEST(ResourceFolderTest, IsNamedIfItIsMissingNoFolderOrCannotBeSearched) {
   std::filesystem::permissions(assets.root() / "locked", std::filesystem::perms::owner_all);
 }
 
-TEST(ResourceFolderTest, TheFolderHeldOpenIsClosedForAProgramThatIsRun) {
+TEST(ResourceFolderTest, TheFolderHeldOpenIsClosedOnExec) {
   const AssetFolder assets;
   const Descriptors before = openDescriptors();
   const ResourceFolder folder{assets.root()};
@@ -619,7 +587,7 @@ TEST(ResourceFolderTest, TheFolderHeldOpenIsClosedForAProgramThatIsRun) {
   }
 }
 
-TEST_F(ResourcesTest, AFileTooLargeForItsKindIsRefusedUnread) {
+TEST_F(ResourcesTest, AFileTooLargeForItsKindIsRefused) {
   const auto writeSparse = [&](const char* path, std::uintmax_t size) {
     assets.write(path, "");
     std::filesystem::resize_file(assets.root() / path, size);
@@ -731,6 +699,14 @@ TEST_F(ResourcesTest, TheGameFontComesFromTheRootUnlessItIsBroken) {
   }
 }
 
+/// The path, for FONTCONFIG_FILE, of a machine of Fontconfig's own that knows `fonts`, its folders and rules, and keeps
+/// its cache in `configs`.
+std::string fontconfigMachine(const AssetFolder& configs, const std::string& name, std::string_view fonts) {
+  configs.write(name, "<fontconfig>" + std::string{fonts} + "<cachedir>" + (configs.root() / "cache").string() +
+                          "</cachedir></fontconfig>");
+  return (configs.root() / name).string();
+}
+
 TEST(SystemFontTest, IsSoughtUntilOneIsFoundAndThenKept) {
   const std::filesystem::path latinFonts = "/usr/share/fonts/truetype/dejavu";
   ASSERT_TRUE(std::filesystem::is_directory(latinFonts)) << "a machine with Latin fonts alone is made of these";
@@ -740,14 +716,9 @@ TEST(SystemFontTest, IsSoughtUntilOneIsFoundAndThenKept) {
     std::string outcomes;
     {
       const AssetFolder configs;
-      const auto machineWith = [&](const std::string& name, std::string_view fonts) {
-        configs.write(name, "<fontconfig>" + std::string{fonts} + "<cachedir>" + (configs.root() / "cache").string() +
-                                "</cachedir></fontconfig>");
-        return (configs.root() / name).string();
-      };
-      const std::string none = machineWith("none", "");
-      const std::string latin = machineWith("latin", "<dir>" + latinFonts.string() + "</dir>");
-      const std::string chinese = machineWith("chinese", "<dir>/usr/share/fonts/truetype/wqy</dir>");
+      const std::string none = fontconfigMachine(configs, "none", "");
+      const std::string latin = fontconfigMachine(configs, "latin", "<dir>" + latinFonts.string() + "</dir>");
+      const std::string chinese = fontconfigMachine(configs, "chinese", "<dir>/usr/share/fonts/truetype/wqy</dir>");
       for (const std::string& machine : {none, latin, chinese, none}) {
         setenv("FONTCONFIG_FILE", machine.c_str(), 1);
         try {
@@ -763,6 +734,36 @@ TEST(SystemFontTest, IsSoughtUntilOneIsFoundAndThenKept) {
   };
   const std::string none = "no Chinese font is installed (on Debian: apt install fonts-wqy-microhei)\n";
   EXPECT_EXIT(seek(), testing::ExitedWithCode(0), testing::StrEq(none + none + "found\nfound\n"));
+}
+
+TEST(SystemFontTest, TheFaceOfACollectionThatFontconfigChoosesIsTheFaceDrawn) {
+  // The collection's second face is its monospaced one, in which a Latin "i" is as wide as any other letter.
+  const std::string collection = readFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", largestFontFile);
+  const double first = Font{collection, 0}.advance(U'i', 100);
+  const double second = Font{collection, 1}.advance(U'i', 100);
+  ASSERT_NE(first, second);
+  // In a process of its own, since a font found is kept for the process.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto draw = [&] {
+    std::string drawn = "neither face";
+    {
+      const AssetFolder configs;
+      // A rule that asks for the second face wherever the first is asked for.
+      const std::string machine = fontconfigMachine(
+          configs, "second face",
+          "<dir>/usr/share/fonts/truetype/wqy</dir><match target=\"pattern\"><test name=\"family\">"
+          "<string>WenQuanYi Micro Hei</string></test><edit name=\"family\" mode=\"assign\" binding=\"strong\">"
+          "<string>WenQuanYi Micro Hei Mono</string></edit></match>");
+      setenv("FONTCONFIG_FILE", machine.c_str(), 1);
+      Resources resources;
+      const double advance = resources.font("").advance(U'i', 100);
+      if (advance == first) drawn = "the first face";
+      if (advance == second) drawn = "the second face";
+    }
+    std::cerr << drawn;
+    std::exit(0);
+  };
+  EXPECT_EXIT(draw(), testing::ExitedWithCode(0), testing::StrEq("the second face"));
 }
 
 }  // namespace

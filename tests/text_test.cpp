@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "platform/painter.h"
@@ -20,9 +21,7 @@ constexpr auto texts = sizedRoot(100, 100).holds(
 struct TextTest : testing::Test {
   /// The box around the pixels in `within` that `node` alone draws in exactly `colour`, or in any if that is `clear`.
   Box inkOf(Node& node, Pixel colour = clear, Box within = {0, 0, 100, 100}) {
-    node.visible = true;
-    Bitmap bitmap{100, 100};
-    paint(node, resources, bitmap);
+    const Bitmap bitmap = paintedAlone(node);
     Box ink;
     for (int y = 0; y < 100; ++y) {
       for (int x = 0; x < 100; ++x) {
@@ -33,6 +32,21 @@ struct TextTest : testing::Test {
       }
     }
     return ink;
+  }
+
+  /// How many pixels `node` alone draws in exactly `colour`.
+  std::ptrdiff_t countOf(Node& node, Pixel colour) {
+    const Bitmap bitmap = paintedAlone(node);
+    std::ptrdiff_t count = 0;
+    for (int y = 0; y < bitmap.height(); ++y) count += std::ranges::count(bitmap.row(y), colour);
+    return count;
+  }
+
+  Bitmap paintedAlone(Node& node) {
+    node.visible = true;
+    Bitmap bitmap{100, 100};
+    paint(node, resources, bitmap);
+    return bitmap;
   }
 
   static void expectCentredOn(const Box& ink, Vec2 centre) {
@@ -101,12 +115,21 @@ TEST_F(TextTest, OutlineAndShadowLieAroundAndBehindTheText) {
   EXPECT_FALSE(inkOf(free, white).empty());
   free.shadow = Shadow{.colour = {0, 0, 255}, .alpha = 128, .offsetX = 30, .offsetY = -30};
   expectCentredOn(inkOf(free, 0x80000080), {80, 20});
+
+  // Moved under the strokes of the text, the shadow is hidden by them.
+  free.outline.reset();
+  free.fontSize = 60;
+  free.shadow.reset();
+  const std::ptrdiff_t solid = countOf(free, white);
+  free.shadow = Shadow{.colour = {0, 0, 255}, .alpha = 128, .offsetX = 2, .offsetY = -2};
+  EXPECT_EQ(countOf(free, white), solid);
 }
 
 TEST_F(TextTest, AnInputShowsItsPlaceholderUntilSomethingIsTyped) {
   EXPECT_GT(inkOf(input).width(), 50);
   typeInto(input, "国");
   expectCentredOn(inkOf(input, red), {10, 88.5});
+  EXPECT_LT(inkOf(input).width(), 25) << "the placeholder is still drawn";
 }
 
 TEST_F(TextTest, AnInputsLimitCountsCharactersAndOnlyWhileItIsOn) {
