@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
@@ -31,24 +32,40 @@ std::vector<std::string> allModules() {
 /// The status of a command line that the tool does not take.
 constexpr int usageError = 2;
 
+/// The layout that a name on the command line means, as `<Folder>/<Module>`: given so or by its full path, either as
+/// a shell completes the path of its file (`./res/vorpa_res/lyo/<Folder>/<Module>.cpp`). Throws `LayoutError`, naming
+/// the full path, if there is none.
+std::string layoutNamed(std::string_view name) {
+  if (name.starts_with("./")) name.remove_prefix(2);
+  if (name.ends_with(".cpp")) name.remove_suffix(4);
+  std::string path{name};
+  if (!name.starts_with(ModuleRegistry::pathPrefix)) path.insert(0, ModuleRegistry::pathPrefix);
+  // Looked up here, by the whole path, so that no other module is taken for it.
+  if (!std::ranges::binary_search(ModuleRegistry::paths(), path)) {
+    throw LayoutError{"no layout module at \"" + path + '"'};
+  }
+  return view::shortName(path);
+}
+
 /// The `<module>|--all` of a command.
 struct Selection {
   std::optional<std::string> module;
   bool all = false;
 
   void addTo(CLI::App& command) {
-    command.add_option("module", module, "<Folder>/<Module>, or the full path res/vorpa_res/lyo/<Folder>/<Module>");
+    command.add_option("module", module, "<Folder>/<Module>, or the path res/vorpa_res/lyo/<Folder>/<Module>[.cpp]");
     command.add_flag("--all", all, "Every layout, sorted by path, in place of <module>");
   }
 
-  /// Throws a `CLI::ParseError` unless `command` was given one of the two.
+  /// Throws a `CLI::ParseError` unless `command` was given one of the two, and a `LayoutError` for a layout that does
+  /// not exist.
   std::vector<std::string> modules(const CLI::App& command) const {
     if (all == module.has_value()) {
       throw CLI::RequiredError{
           command.get_name() + (all ? " takes a layout or --all, not both" : " needs a layout or --all"),
           CLI::ExitCodes::RequiredError};
     }
-    return all ? allModules() : std::vector{view::shortName(*module)};
+    return all ? allModules() : std::vector{layoutNamed(*module)};
   }
 };
 
