@@ -105,6 +105,7 @@ for case in "${mistakes[@]}"; do
 done
 succeeds "Usage: layoutview render" render --help
 succeeds "Usage: layoutview" --help
+succeeds "{\"module\":\"$strip\"," dump -- $strip
 # A frame is read in decimal. Read in octal, this one would be 10, which this layout shows otherwise.
 succeeds wrote render clothes/Layer11 --out decimal --frame 012
 succeeds wrote render clothes/Layer11 --out twelfth --frame 12

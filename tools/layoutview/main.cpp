@@ -111,11 +111,16 @@ struct RenderArguments {
 /// Throws, as a `CLI::ParseError`, the first of the mistakes that the parser is set to let through in `command` and
 /// the command under it: an argument that it does not take, or an option given more than once.
 void refuseMistakes(const CLI::App& command) {
-  if (const std::vector<std::string> extra = command.remaining(); !extra.empty()) {
-    const std::string quoted = '"' + extra.front() + '"';
-    throw CLI::ExtrasError{extra.front().starts_with('-') ? "unknown option " + quoted
-                           : command.get_parent()         ? quoted + " is not expected"
-                                                          : "unknown command " + quoted,
+  bool positional = false;  // after "--", which the parser keeps among the arguments left over
+  for (const std::string& argument : command.remaining()) {
+    if (argument == "--" && !positional) {
+      positional = true;
+      continue;
+    }
+    const std::string quoted = '"' + argument + '"';
+    throw CLI::ExtrasError{!positional && argument.starts_with('-') ? "unknown option " + quoted
+                           : command.get_parent()                   ? quoted + " is not expected"
+                                                                    : "unknown command " + quoted,
                            CLI::ExitCodes::ExtrasError};
   }
   for (const CLI::Option* option : command.get_options()) {
