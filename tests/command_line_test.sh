@@ -24,6 +24,9 @@ complains() {
   (($? > 0 && $? < 128)) && [[ $(grep -cF -- "$1" err) == 1 ]] || fail "${@:2}"
 }
 
+# printable FILE: fails if FILE holds anything but printable ASCII and line ends.
+printable() { [[ $(LC_ALL=C tr -d '\n -~' <"$1" | wc -c) == 0 ]] || fail "raw control characters in $1"; }
+
 # The width and height in a PNG file's header.
 size_of() { od -An -tu4 --endian=big -j16 -N8 "$1" | xargs; }
 
@@ -66,6 +69,58 @@ for size in 0x10 10 x 10x-1 10x10x10 99999x10 99999999999999999999x1; do
   complains "\"$size\"" render $strip --size $size
 done
 stdout=/dev/full complains "standard output" list
+
+# A command line that the tool does not take is named on one line, which says what was typed, with at most one more
+# that points to --help. The status is 2, and nothing is printed or made. Each case is what is named, then the words.
+mistakes=(
+  'a command is needed|'
+  'unknown command "lsit"|lsit'
+  'unknown command "\x1b[31m"|'$'\e[31m'
+  'unknown option "--bogus"|--bogus list'
+  'unknown option "--all"|list --all'
+  '"extra" is not expected|list extra'
+  'dump needs a layout or --all|dump'
+  'render needs a layout or --all|render --out made'
+  'unknown option "--bogus"|dump --bogus'
+  'dump takes a layout or --all, not both|dump --all common/countDownCommon'
+  '--all is given more than once|render --all --all --out made'
+  '--out is given more than once|render common/countDownCommon --out made --out made'
+  '--frame is given more than once|render common/countDownCommon --frame 1 --frame 2 --out made'
+  '"extra" is not expected|render common/countDownCommon extra --out made'
+  '--frame: "abc" is no number from 0 to 2147483647|render common/countDownCommon --frame abc --out made'
+  '"2147483648" is no number|render common/countDownCommon --frame 2147483648 --out made'
+  '"0x10" is no number|render common/countDownCommon --frame 0x10 --out made'
+  '--frame|render common/countDownCommon --out made --frame'
+  '--size: "2x" is no size|render --all --size 2x --out made'
+)
+for case in "${mistakes[@]}"; do
+  IFS='|' read -r named words <<<"$case"
+  read -ra words <<<"$words"
+  "$layoutview" "${words[@]}" >out 2>err
+  status=$?
+  [[ $status == 2 && ! -s out && ! -e made ]] || fail "${words[*]}: status $status"
+  [[ $(head -n1 err) == "layoutview: "*"$named"* && $(grep -c '^layoutview: ' err) == 1 ]] || fail "${words[*]}"
+  (($(wc -l <err) == 1)) || [[ $(wc -l <err) == 2 && $(tail -n1 err) == *--help* ]] || fail "${words[*]}: lines"
+  printable err
+done
+succeeds "Usage: layoutview render" render --help
+succeeds "Usage: layoutview" --help
+succeeds "{\"module\":\"$strip\"," dump -- $strip
+# A frame is read in decimal. Read in octal, this one would be 10, which this layout shows otherwise.
+succeeds wrote render clothes/Layer11 --out decimal --frame 012
+succeeds wrote render clothes/Layer11 --out twelfth --frame 12
+cmp -s {decimal,twelfth}/clothes/Layer11.png || fail "--frame 012 is frame 12"
+
+# A layout may be given by the path of its file, as a shell completes it. One that is then unknown is named by its
+# full path, with the status of a failure; nothing but that whole path is taken for a layout.
+succeeds "{\"module\":\"$strip\"," dump ./res/vorpa_res/lyo/$strip.cpp
+succeeds "{\"module\":\"$strip\"," dump ./res/vorpa_res/lyo/$strip
+succeeds "wrote pathed/$strip.png" render ./res/vorpa_res/lyo/$strip.cpp --out pathed
+for case in nosuch/layout:./res/vorpa_res/lyo/nosuch/layout.cpp \
+  res/vorpa_res/lyo/$strip:res/vorpa_res/lyo/res/vorpa_res/lyo/$strip $strip.cpp:$strip.cpp.cpp; do
+  "$layoutview" dump "${case#*:}" >out 2>err
+  [[ $? == 1 && $(<err) == "layoutview: no layout module at \"res/vorpa_res/lyo/${case%%:*}\"" ]] || fail "dump ${case#*:}"
+done
 
 mkdir -p blocked/$strip.png empty
 complains "blocked/$strip.png: Is a directory" render $strip --out blocked
@@ -206,7 +261,6 @@ done
 
 # A name from the folder, a layout or the command line is printed with its control characters, and the bytes that are
 # not UTF-8, shown as escapes. The output of these cases is all printable ASCII.
-printable() { [[ $(LC_ALL=C tr -d '\n -~' <"$1" | wc -c) == 0 ]] || fail "raw control characters in $1"; }
 mkdir -p hostile/vorpa_res/ui/common_
 texture=$'\e[31mred\a\b\xff.png'
 metadata="<key>metadata</key><dict><key>textureFileName</key><string>$texture</string></dict>"
@@ -215,7 +269,7 @@ complains 'vorpa_res/ui/common_/\x1b[31mred\x07\x08\xff.png: ' render $strip --a
 printable err
 complains 'lyo/common/\x1b[31m\\' dump $'common/\e[31m\\'
 printable err
-complains 'not expected: \x1b[31m' render $strip $'\e[31m'
+complains '"\x1b[31m" is not expected' render $strip $'\e[31m'
 printable err
 succeeds 'wrote shots\x1b/' render $strip --out $'shots\e'
 printable out

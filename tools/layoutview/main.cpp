@@ -2,6 +2,8 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -27,19 +29,65 @@ std::vector<std::string> allModules() {
   return modules;
 }
 
+/// The status of a command line that the tool does not take.
+constexpr int usageError = 2;
+
+/// The layout that a name on the command line means, as `<Folder>/<Module>`: given so or by its full path, either as
+/// a shell completes the path of its file (`./res/vorpa_res/lyo/<Folder>/<Module>.cpp`). Throws `LayoutError`, naming
+/// the full path, if there is none.
+std::string layoutNamed(std::string_view name) {
+  if (name.starts_with("./")) name.remove_prefix(2);
+  if (name.ends_with(".cpp")) name.remove_suffix(4);
+  std::string path{name};
+  if (!name.starts_with(ModuleRegistry::pathPrefix)) path.insert(0, ModuleRegistry::pathPrefix);
+  // Looked up here, by the whole path, so that no other module is taken for it.
+  if (!std::ranges::binary_search(ModuleRegistry::paths(), path)) {
+    throw LayoutError{"no layout module at \"" + path + '"'};
+  }
+  return view::shortName(path);
+}
+
 /// The `<module>|--all` of a command.
 struct Selection {
-  std::string module;
+  std::optional<std::string> module;
   bool all = false;
 
   void addTo(CLI::App& command) {
-    CLI::App* group = command.add_option_group("Layouts")->require_option(1);
-    group->add_option("module", module, "<Folder>/<Module>, or the full path res/vorpa_res/lyo/<Folder>/<Module>");
-    group->add_flag("--all", all, "Every layout, sorted by path");
+    command.add_option("module", module, "<Folder>/<Module>, or the path res/vorpa_res/lyo/<Folder>/<Module>[.cpp]");
+    command.add_flag("--all", all, "Every layout, sorted by path, in place of <module>");
   }
 
-  std::vector<std::string> modules() const { return all ? allModules() : std::vector{view::shortName(module)}; }
+  /// Throws a `CLI::ParseError` unless `command` was given one of the two, and a `LayoutError` for a layout that does
+  /// not exist.
+  std::vector<std::string> modules(const CLI::App& command) const {
+    if (all == module.has_value()) {
+      throw CLI::RequiredError{
+          command.get_name() + (all ? " takes a layout or --all, not both" : " needs a layout or --all"),
+          CLI::ExitCodes::RequiredError};
+    }
+    return all ? allModules() : std::vector{layoutNamed(*module)};
+  }
 };
+
+/// Refuses what `--size` would refuse, before anything is made.
+std::string checkSize(const std::string& text) {
+  try {
+    view::parseSize(text);
+    return {};
+  } catch (const std::invalid_argument& error) {
+    return error.what();
+  }
+}
+
+/// Takes a frame in decimal only, and hands it on so to the parser, which would read "010" as octal.
+std::string readFrame(std::string& text) {
+  int frame = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frame);
+  if (error != std::errc{} || end != text.data() + text.size() || frame < 0)
+    return '"' + text + "\" is no number from 0 to " + std::to_string(std::numeric_limits<int>::max());
+  text = std::to_string(frame);
+  return {};
+}
 
 struct RenderArguments {
   std::string out = "preview";
@@ -51,12 +99,43 @@ struct RenderArguments {
     command.add_option("--out", out, "Write <DIR>/<Folder>/<Module>.png")->type_name("DIR")->capture_default_str();
     command.add_option("--assets", assets, "The game's resource root; without it, pictures are stand-in boxes")
         ->type_name("DIR");
-    command.add_option("--size", size, "Resize the root first, as on a screen of that size")->type_name("WxH");
+    command.add_option("--size", size, "Resize the root first, as on a screen of that size")
+        ->type_name("WxH")
+        ->check(CLI::Validator{checkSize, ""});
     command.add_option("--frame", frame, "Show this frame of the layout's animation")
         ->type_name("N")
-        ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""));
+        ->transform(CLI::Validator{readFrame, ""});
   }
 };
+
+/// Throws, as a `CLI::ParseError`, the first of the mistakes that the parser is set to let through in `command` and
+/// the command under it: an argument that it does not take, or an option given more than once.
+void refuseMistakes(const CLI::App& command) {
+  bool positional = false;  // after "--", which the parser keeps among the arguments left over
+  for (const std::string& argument : command.remaining()) {
+    if (argument == "--" && !positional) {
+      positional = true;
+      continue;
+    }
+    const std::string quoted = '"' + argument + '"';
+    throw CLI::ExtrasError{!positional && argument.starts_with('-') ? "unknown option " + quoted
+                           : command.get_parent()                   ? quoted + " is not expected"
+                                                                    : "unknown command " + quoted,
+                           CLI::ExitCodes::ExtrasError};
+  }
+  for (const CLI::Option* option : command.get_options()) {
+    if (option->count() > 1)
+      throw CLI::ArgumentMismatch{option->get_name() + " is given more than once", CLI::ExitCodes::ArgumentMismatch};
+  }
+  for (const CLI::App* given : command.get_subcommands()) refuseMistakes(*given);
+}
+
+/// One line that says what is wrong, and one that points to the help of the command that it is about.
+std::string usageMessage(const CLI::App* app, const CLI::Error& error) {
+  std::string command = app->get_name();
+  for (const CLI::App* given : app->get_subcommands()) command += ' ' + given->get_name();
+  return "layoutview: " + view::visible(error.what()) + "\nTry \"" + command + " --help\".\n";
+}
 
 /// Makes the folder that the pictures go in, if it is not there. Throws, naming it with the system's reason, if it
 /// cannot be made, searched or written.
@@ -115,11 +194,11 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
 
 int run(int argc, char** argv) {
   CLI::App app{"Lists, dumps and draws the game's screen layouts.", "layoutview"};
-  // The parser's errors echo the arguments that they are about; these are shown as in complaints.
-  app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
-    return CLI::FailureMessage::simple(failed, CLI::Error{error.get_name(), view::visible(error.what())});
-  });
-  app.require_subcommand(1);
+  app.failure_message(usageMessage);
+  // What a command does not take, and an option given twice, are named by refuseMistakes in words of their own.
+  app.allow_extras();
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.require_subcommand(0, 1);
   app.footer(
       "Examples:\n"
       "  layoutview dump common/countDownCommon\n"
@@ -134,13 +213,24 @@ int run(int argc, char** argv) {
   selection.addTo(*dump);
   selection.addTo(*render);
   renderArguments.addTo(*render);
-  CLI11_PARSE(app, argc, argv);
+
+  std::vector<std::string> modules;
+  try {
+    app.parse(argc, argv);
+    refuseMistakes(app);
+    if (app.get_subcommands().empty())
+      throw CLI::RequiredError{"a command is needed: list, dump or render", CLI::ExitCodes::RequiredError};
+    if (!*list) modules = selection.modules(*app.get_subcommands().front());
+  } catch (const CLI::ParseError& error) {
+    // Help that is asked for is printed on standard output, with status 0.
+    return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : usageError;
+  }
 
   if (*list) {
     for (const std::string& module : allModules()) std::cout << module << '\n';
   } else if (*dump) {
-    for (const std::string& module : selection.modules()) std::cout << view::dump(module) << '\n';
-  } else if (!renderToFiles(selection.modules(), renderArguments)) {
+    for (const std::string& module : modules) std::cout << view::dump(module) << '\n';
+  } else if (!renderToFiles(modules, renderArguments)) {
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;
