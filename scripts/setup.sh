@@ -20,8 +20,8 @@ install_missing() {
   ((${#missing[@]})) || return 0
   if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
-      echo "These Debian packages are missing: ${missing[*]}. Installing them needs root or sudo, and there is no sudo" \
-        "here; as root, run: apt-get update && apt-get install ${missing[*]}"
+      echo "These Debian packages are missing: ${missing[*]}. Installing them needs root or sudo, and there is no" \
+        "sudo here; as root, run: apt-get update && apt-get install ${missing[*]}"
       return 1
     fi
     as_root=(sudo)
