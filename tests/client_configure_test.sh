@@ -100,7 +100,7 @@ links_packages real_name
 
 # The layer named inside generator expressions, nested too, counts; names that only contain its name do not.
 for link in '$<$<CONFIG:Release>:lyo::platform>' '$<IF:$<CONFIG:Debug>,lyo::layouts,lyo_platform>' \
-  '$<$<CONFIG:Release>:$<$<BOOL:1>:lyo::platform;lyo::layouts>>'; do
+  '$<$<CONFIG:Release>:$<IF:$<BOOL:1>,lyo::platform,lyo::layouts>>'; do
   rm -rf expression
   client expression <<<"add_executable(client main.cpp)
 target_link_libraries(client PRIVATE $link)"
