@@ -6,7 +6,8 @@ build_packages=(g++ cmake ninja-build pkgconf libcairo2-dev libfreetype-dev libf
   libpugixml-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei
   fonts-dejavu-core)
 
-# Installs those of the given Debian packages that are missing.
+# Installs those of the given Debian packages that are missing. That needs root or sudo; with neither, it says what is
+# missing and how to install it, and fails.
 install_missing() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not a Debian system; assuming that these are installed: $*"
@@ -17,8 +18,15 @@ install_missing() {
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "These Debian packages are missing: ${missing[*]}. Installing them needs root or sudo, and there is no" \
+        "sudo here; as root, run: apt-get update && apt-get install ${missing[*]}"
+      return 1
+    fi
+    as_root=(sudo)
+  fi
   echo "Installing ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 } >&2

@@ -26,11 +26,16 @@ client() {
   echo 'int main() {}' >"$1/${2:-.}/main.cpp"
 }
 
-# configure NAME [VARIABLE=VALUE...]: configures the project NAME with those in the environment.
+# configure NAME [VARIABLE=VALUE | -DVARIABLE=VALUE...]: configures the project NAME with the first kind in the
+# environment and the second given to CMake.
 configure() {
   log=$1.log
-  env "${@:2}" "$cmake" -S "$1" -B "$1/build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -Dlyo_source="$source" \
-    >"$log" 2>&1
+  local setting environment=() options=()
+  for setting in "${@:2}"; do
+    if [[ $setting == -D* ]]; then options+=("$setting"); else environment+=("$setting"); fi
+  done
+  env "${environment[@]}" "$cmake" -S "$1" -B "$1/build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" \
+    -Dlyo_source="$source" "${options[@]}" >"$log" 2>&1
 }
 
 # The text of the errors that the last configure reported, each unwrapped onto one line.
@@ -41,14 +46,15 @@ errors() {
        END { if (text) print text }' "$log"
 }
 
-# links_packages NAME: the link line of NAME's executable names each library of the platform layer.
+# links_packages NAME [HOW]: the link line of NAME's executable, which links the layer HOW, names each library of the
+# platform layer.
 links_packages() {
   local line library
   line=$(awk '/^build ([^ ]*\/)?client: CXX_EXECUTABLE_LINKER/ { on = 1 } on && /LINK_LIBRARIES/ { print; exit }' \
     "$1/build/build.ninja")
   [[ -n $line ]] || fail "$1: no link line for its executable"
   for library in cairo fontconfig freetype jpeg pugixml; do
-    [[ $line =~ /lib$library\. ]] || fail "$1 does not link lib$library: $line"
+    [[ $line =~ /lib$library\. ]] || fail "$1${2:+, which links $2,} does not link lib$library: $line"
   done
 }
 
@@ -78,6 +84,11 @@ configure platform "${two_missing[@]}" && fail "configured with two packages mis
 [[ $(errors) == "$needs libjpeg (Debian: libjpeg62-turbo-dev), pugixml (Debian: libpugixml-dev)" ]] ||
   fail "only the missing packages, named at once"
 
+rm -rf platform/build
+configure platform -DPKG_CONFIG_EXECUTABLE="$scratch/no/pkg-config" && fail "configured without pkg-config"
+[[ $(errors) == "lyo::platform needs pkg-config, which is not found (Debian: pkgconf)" ]] ||
+  fail "pkg-config missing, named alone with its Debian package"
+
 client layouts <<<'add_executable(client main.cpp)
 target_link_libraries(client PRIVATE lyo::layouts)'
 configure layouts "${none_found[@]}" || fail "a client of the layouts alone needs no package"
@@ -86,6 +97,24 @@ client real_name <<<'add_executable(client main.cpp)
 target_link_libraries(client PRIVATE lyo_platform)'
 configure real_name || fail "a client that links the layer by its target's own name"
 links_packages real_name
+
+# The layer named inside generator expressions, nested too, counts; names that only contain its name do not.
+for link in '$<$<CONFIG:Release>:lyo::platform>' '$<IF:$<CONFIG:Debug>,lyo::layouts,lyo_platform>' \
+  '$<$<CONFIG:Release>:$<IF:$<BOOL:1>,lyo::platform,lyo::layouts>>'; do
+  rm -rf expression
+  client expression <<<"add_executable(client main.cpp)
+target_link_libraries(client PRIVATE $link)"
+  configure expression -DCMAKE_BUILD_TYPE=Release || fail "a client that links the layer by $link"
+  links_packages expression "$link"
+done
+for name in lyo::platformer my_lyo_platform; do
+  rm -rf lookalike
+  client lookalike <<<"add_library($name INTERFACE IMPORTED)
+add_executable(client main.cpp)
+target_link_libraries(client PRIVATE lyo::layouts $<$<CONFIG:Release>:$name>)"
+  configure lookalike -DCMAKE_BUILD_TYPE=Release "${none_found[@]}" ||
+    fail "a client of $name, which is not the layer, needs no package"
+done
 
 # The target that links the layer is an interface library two folders down, which the executable links.
 client nested app <<<'add_subdirectory(screens)
