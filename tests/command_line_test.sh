@@ -2,6 +2,7 @@
 # What a user of layoutview meets: its output, its errors and its exit status.
 set -uo pipefail
 layoutview=$1
+interrupting_write=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit
@@ -132,6 +133,27 @@ too_large="$strip: cannot write limited/$strip.png: File too large"
 (ulimit -f 4 && complains "$too_large" render $strip --out limited) || exit 1
 [[ $(<limited/$strip.png) == earlier && $(ls -A limited/common) == countDownCommon.png ]] ||
   fail "a picture too large for the limit leaves the folder as it was"
+
+# A SIGHUP, SIGINT or SIGTERM that arrives while a picture's new file is written ends the tool as it ends a process,
+# once the picture is whole: nothing is left beside it. One that the tool was started to ignore is ignored.
+"$layoutview" render $strip --out whole >/dev/null || fail "render $strip"
+# interrupted ENV_OPTION SIGNAL: draws the strip into interrupted/, sending SIGNAL while it writes the picture. The
+# shell's own word on how the tool ended is kept out of the test's output.
+interrupted() {
+  { env "$1" LD_PRELOAD="$interrupting_write" INTERRUPT_WITH="$(kill -l "$2")" "$layoutview" render $strip \
+    --out interrupted >out 2>err; } 2>/dev/null
+}
+mkdir -p interrupted/common
+for signal in HUP INT TERM; do
+  echo earlier >interrupted/$strip.png
+  interrupted --default-signal=$signal $signal
+  (($? == 128 + $(kill -l $signal))) || fail "SIG$signal ends the tool"
+  [[ $(ls -A interrupted/common) == countDownCommon.png ]] || fail "SIG$signal leaves nothing beside the picture"
+  echo earlier | cmp -s - interrupted/$strip.png || cmp -s {whole,interrupted}/$strip.png ||
+    fail "SIG$signal leaves the old picture or the whole new one"
+done
+interrupted --ignore-signal=INT INT || fail "an ignored SIGINT is ignored"
+cmp -s {whole,interrupted}/$strip.png || fail "an ignored SIGINT leaves the picture whole"
 
 # The machine's font, if it is refused, is named by its path. This one is padded past the largest font there may be.
 machine=$PWD/machine
