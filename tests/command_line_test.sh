@@ -110,6 +110,13 @@ for folder in unsearchable unwritable; do
 done
 chmod 755 unsearchable unwritable
 
+# A folder for the pictures that is refused leaves none of the folders that were made for it, and those that were
+# there before are left.
+mkdir -m 777 kept
+(umask 277 && layoutview=as_user complains '"kept/made/deeper" is no folder for pictures: Permission denied' \
+  render $strip --out kept/made/deeper) || exit 1
+[[ -d kept && ! -e kept/made ]] || fail "a refused --out leaves no folder that the tool made"
+
 # A layout that does not exist is named before anything is made.
 complains 'no layout module at "res/vorpa_res/lyo/nosuch/layout"' render nosuch/layout --out unmade
 [[ ! -e unmade ]] || fail "no folder is made for a layout that does not exist"

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
@@ -58,13 +59,30 @@ struct RenderArguments {
   }
 };
 
-/// Makes the folder that the pictures go in, if it is not there. Throws, naming it with the system's reason, if it
-/// cannot be made, searched or written.
+/// Makes the folder that the pictures go in, and those above it, where they are not there. Throws, naming it with the
+/// system's reason, if it cannot be made, searched or written; the folders that it made are then removed again.
 void prepareFolderForPictures(const std::filesystem::path& out) {
-  std::error_code error;
-  std::filesystem::create_directories(out, error);
-  if (!error && faccessat(AT_FDCWD, out.c_str(), W_OK | X_OK, AT_EACCESS) != 0) error = {errno, std::system_category()};
-  if (error) throw std::runtime_error{"\"" + out.string() + "\" is no folder for pictures: " + error.message()};
+  std::vector<std::filesystem::path> made;
+  int error = out.empty() ? EINVAL : 0;
+  std::filesystem::path folder;
+  for (auto part = out.begin(); !error && part != out.end(); ++part) {
+    folder /= *part;
+    struct stat found {};
+    if (mkdir(folder.c_str(), 0777) == 0) {
+      made.push_back(folder);
+    } else if (errno != EEXIST) {
+      error = errno;
+    } else if (stat(folder.c_str(), &found) != 0) {
+      error = errno == ENOENT ? EEXIST : errno;  // a link that leads nowhere, or round in a loop
+    } else if (!S_ISDIR(found.st_mode)) {
+      error = ENOTDIR;
+    }
+  }
+  if (!error && faccessat(AT_FDCWD, out.c_str(), W_OK | X_OK, AT_EACCESS) != 0) error = errno;
+  if (!error) return;
+  for (auto innermost = made.rbegin(); innermost != made.rend(); ++innermost) rmdir(innermost->c_str());
+  const std::string reason = std::system_category().message(error);
+  throw std::runtime_error{"\"" + out.string() + "\" is no folder for pictures: " + reason};
 }
 
 /// Returns false if any asset was missing or broken, or any picture incomplete or not written.
