@@ -168,8 +168,14 @@ mkdir -p machine/fonts
 cp "$font" machine/fonts/padded.ttc
 truncate -s 300M machine/fonts/padded.ttc
 echo "<fontconfig><dir>$machine/fonts</dir><cachedir>$machine/cache</cachedir></fontconfig>" >machine/fonts.conf
-FONTCONFIG_FILE=$machine/fonts.conf complains "layoutview: $machine/fonts/padded.ttc: the file has 314572800 bytes" \
-  render $strip --out machine-out
+# It is named once, before anything is made, for one layout or all, while a layout without text is drawn.
+export FONTCONFIG_FILE=$machine/fonts.conf
+for layouts in $strip --all; do
+  complains "layoutview: $machine/fonts/padded.ttc: the file has 314572800 bytes" render $layouts --out machine-out
+  [[ ! -e machine-out ]] || fail "a refused machine's font leaves nothing made for $layouts"
+done
+succeeds "wrote machine-out/clothes/Layer11.png" render clothes/Layer11 --out machine-out
+unset FONTCONFIG_FILE
 # So is one that Fontconfig has found whole, and that is then no font, or no file, behind the link that it is known by.
 # The folder that Fontconfig looks in is left as it was, so that what it found is kept in its cache.
 linked=$PWD/linked-machine
@@ -216,6 +222,8 @@ ln -s ../../../picture.png game/vorpa_res/ui/common_/0.png
 cp "$font" game/font0.ttf
 in_game=(render $strip --assets game --out game-out)
 succeeds wrote "${in_game[@]}"
+# Text in a font of the folder needs no font of the machine's.
+FONTCONFIG_FILE=$machine/fonts.conf succeeds wrote "${in_game[@]}"
 
 # A link that leads out of the folder is refused.
 ln -sfn /etc/passwd game/vorpa_res/ui/common_/0.png

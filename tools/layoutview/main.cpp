@@ -93,6 +93,8 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
   // A layout that does not exist is named before anything is made.
   const ModuleRegistry registry{view::sampleClient(resources)};
   for (const std::string& module : modules) registry.load(view::fullPath(module));
+  // So is a machine font that is refused, if a layout needs it.
+  view::fetchDefaultFontIfCalledFor(modules, *resources);
   prepareFolderForPictures(arguments.out);
 
   std::size_t reported = 0;
