@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <new>
 #include <random>
 #include <string>
@@ -40,28 +39,8 @@ void writeAll(int file, std::string_view bytes) {
   }
 }
 
-/// Holds back, on the calling thread, every signal but those that a fault raises, and lets them through again when it
-/// ends, with the thread's mask as it was. A signal that arrives meanwhile then takes its course: it ends the process,
-/// or its handler runs, or it is ignored.
-class SignalsHeldBack {
-public:
-  SignalsHeldBack() {
-    sigset_t held;
-    sigfillset(&held);
-    for (const int fault : {SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP}) sigdelset(&held, fault);
-    pthread_sigmask(SIG_BLOCK, &held, &before_);
-  }
-  SignalsHeldBack(const SignalsHeldBack&) = delete;
-  SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
-  ~SignalsHeldBack() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-
-private:
-  sigset_t before_;
-};
-
 /// A file made afresh in `folder`, beside the one that it is to replace, under a name that no picture has: a dot, the
-/// name that it replaces and a random number. It is removed again unless it takes that one's place. While it is there,
-/// signals are held back, so that one that would end the process does so only once the file is renamed or removed.
+/// name that it replaces and a random number. It is removed again unless it takes that one's place.
 class NewFile {
 public:
   NewFile(int folder, const std::string& replacing) : folder_(folder) {
@@ -90,7 +69,6 @@ public:
   }
 
 private:
-  SignalsHeldBack heldBack_;  // Made first and ended last.
   int folder_;
   std::string name_;
   int file_ = -1;
@@ -138,7 +116,7 @@ void Bitmap::writePng(const std::filesystem::path& path) const {
   const auto refuse = [&path](const std::string& why) {
     return std::runtime_error{"cannot write " + path.string() + ": " + why};
   };
-  // Encoded first, so that the new file is there, and signals are held back, only for as long as the write takes.
+  // Encoded first, so that the new file is there only for as long as the write takes, should the tool be stopped.
   std::string png;
   const cairo_status_t status = cairo_surface_write_to_png_stream(surface(), append, &png);
   if (status != CAIRO_STATUS_SUCCESS) throw refuse(cairo_status_to_string(status));

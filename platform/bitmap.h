@@ -51,10 +51,8 @@ public:
 
   /// Writes the picture as a PNG into a new file in the folder of `path`, which must be there, and renames it onto
   /// `path`. So a link at `path` is replaced, not written through, and no half-written picture is ever found there: a
-  /// write that fails leaves whatever was at `path` as it was, and nothing beside it. While the new file is there, the
-  /// calling thread holds back every signal but those that a fault raises, and then lets them through with its mask as
-  /// it was; a signal that another thread takes meanwhile may still end the process with the new file left. Throws
-  /// `std::runtime_error`, naming the path, with the system's reason.
+  /// write that fails leaves whatever was at `path` as it was, and nothing beside it. Throws `std::runtime_error`,
+  /// naming the path, with the system's reason.
   void writePng(const std::filesystem::path& path) const;
 
 private:

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -85,6 +86,25 @@ void prepareFolderForPictures(const std::filesystem::path& out) {
   throw std::runtime_error{"\"" + out.string() + "\" is no folder for pictures: " + reason};
 }
 
+/// Holds back every signal but those that a fault raises, and lets them through again when it ends, with the mask as
+/// it was. One that arrives meanwhile then takes its course: one that ends the tool does so only once a picture that
+/// is being written is whole or its new file removed, and one that the tool was started to ignore is ignored.
+class SignalsHeldBack {
+public:
+  SignalsHeldBack() {
+    sigset_t held;
+    sigfillset(&held);
+    for (const int fault : {SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP}) sigdelset(&held, fault);
+    sigprocmask(SIG_BLOCK, &held, &before_);
+  }
+  SignalsHeldBack(const SignalsHeldBack&) = delete;
+  SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+  ~SignalsHeldBack() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
+private:
+  sigset_t before_;
+};
+
 /// Returns false if any asset was missing or broken, or any picture incomplete or not written.
 bool renderToFiles(const std::vector<std::string>& modules, const RenderArguments& arguments) {
   view::RenderOptions options{.frame = arguments.frame};
@@ -121,7 +141,11 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
       std::error_code error;
       std::filesystem::create_directories(file.parent_path(), error);
       if (error) throw std::runtime_error{"cannot write " + file.string() + ": " + error.message()};
-      snapshot->picture.writePng(file);
+      {
+        // The tool runs on one thread, so no other may take a signal meanwhile.
+        const SignalsHeldBack heldBack;
+        snapshot->picture.writePng(file);
+      }
       std::cout << "wrote " << view::visible(file.string()) << '\n';
     } catch (const std::exception& error) {
       complain(module + ": " + error.what());
