@@ -62,13 +62,17 @@ const Bitmap* Resources::picture(const Texture& texture) {
   return texture.source == TextureSource::frame ? frame(texture.path) : image(texture.path);
 }
 
-const Font& Resources::font(std::string_view file) {
+const Font* Resources::fontInRoot(std::string_view file) {
   const auto read = [&] {
     auto font = std::make_unique<Font>(folder_->read(file, largestFontFile));
     font->verify();
     return font;
   };
-  if (const Font* font = file.empty() ? nullptr : readOnce(fonts_, file, read)) return *font;
+  return file.empty() ? nullptr : readOnce(fonts_, file, read);
+}
+
+const Font& Resources::font(std::string_view file) {
+  if (const Font* font = fontInRoot(file)) return *font;
   if (!defaultFont_) defaultFont_ = Font::systemDefault();
   return *defaultFont_;
 }

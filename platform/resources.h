@@ -34,7 +34,9 @@ public:
   /// Null if there is no such picture. A frame is found whichever loaded sheet brought it. The picture may be dropped
   /// at the next call.
   const Bitmap* picture(const Texture& texture);
-  /// The default font if `file` is empty or cannot be had.
+  /// The font called `file` in the root, or null if `file` is empty or that font cannot be had.
+  const Font* fontInRoot(std::string_view file);
+  /// `fontInRoot(file)`, or the default font if there is none. Throws what `Font::systemDefault` throws.
   const Font& font(std::string_view file);
 
   /// Notes each font from the root that inked none of the characters drawn in it, white space aside. Call it once all

@@ -2,6 +2,7 @@
 # What a user of layoutview meets: its output, its errors and its exit status.
 set -uo pipefail
 layoutview=$1
+interrupting_write=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit
@@ -164,6 +165,13 @@ for folder in unsearchable unwritable; do
 done
 chmod 755 unsearchable unwritable
 
+# A folder for the pictures that is refused leaves none of the folders that were made for it, and those that were
+# there before are left.
+mkdir -m 777 kept
+(umask 277 && layoutview=as_user complains '"kept/made/deeper" is no folder for pictures: Permission denied' \
+  render $strip --out kept/made/deeper) || exit 1
+[[ -d kept && ! -e kept/made ]] || fail "a refused --out leaves no folder that the tool made"
+
 # A layout that does not exist is named before anything is made.
 complains 'no layout module at "res/vorpa_res/lyo/nosuch/layout"' render nosuch/layout --out unmade
 [[ ! -e unmade ]] || fail "no folder is made for a layout that does not exist"
@@ -188,14 +196,41 @@ too_large="$strip: cannot write limited/$strip.png: File too large"
 [[ $(<limited/$strip.png) == earlier && $(ls -A limited/common) == countDownCommon.png ]] ||
   fail "a picture too large for the limit leaves the folder as it was"
 
+# A SIGHUP, SIGINT or SIGTERM that arrives while a picture's new file is written ends the tool as it ends a process,
+# once the picture is whole: nothing is left beside it. One that the tool was started to ignore is ignored.
+"$layoutview" render $strip --out whole >/dev/null || fail "render $strip"
+# interrupted ENV_OPTION SIGNAL: draws the strip into interrupted/, sending SIGNAL while it writes the picture. The
+# shell's own word on how the tool ended is kept out of the test's output.
+interrupted() {
+  { env "$1" LD_PRELOAD="$interrupting_write" INTERRUPT_WITH="$(kill -l "$2")" "$layoutview" render $strip \
+    --out interrupted >out 2>err; } 2>/dev/null
+}
+mkdir -p interrupted/common
+for signal in HUP INT TERM; do
+  echo earlier >interrupted/$strip.png
+  interrupted --default-signal=$signal $signal
+  (($? == 128 + $(kill -l $signal))) || fail "SIG$signal ends the tool"
+  [[ $(ls -A interrupted/common) == countDownCommon.png ]] || fail "SIG$signal leaves nothing beside the picture"
+  echo earlier | cmp -s - interrupted/$strip.png || cmp -s {whole,interrupted}/$strip.png ||
+    fail "SIG$signal leaves the old picture or the whole new one"
+done
+interrupted --ignore-signal=INT INT || fail "an ignored SIGINT is ignored"
+cmp -s {whole,interrupted}/$strip.png || fail "an ignored SIGINT leaves the picture whole"
+
 # The machine's font, if it is refused, is named by its path. This one is padded past the largest font there may be.
 machine=$PWD/machine
 mkdir -p machine/fonts
 cp "$font" machine/fonts/padded.ttc
 truncate -s 300M machine/fonts/padded.ttc
 echo "<fontconfig><dir>$machine/fonts</dir><cachedir>$machine/cache</cachedir></fontconfig>" >machine/fonts.conf
-FONTCONFIG_FILE=$machine/fonts.conf complains "layoutview: $machine/fonts/padded.ttc: the file has 314572800 bytes" \
-  render $strip --out machine-out
+# It is named once, before anything is made, for one layout or all, while a layout without text is drawn.
+export FONTCONFIG_FILE=$machine/fonts.conf
+for layouts in $strip --all; do
+  complains "layoutview: $machine/fonts/padded.ttc: the file has 314572800 bytes" render $layouts --out machine-out
+  [[ ! -e machine-out ]] || fail "a refused machine's font leaves nothing made for $layouts"
+done
+succeeds "wrote machine-out/clothes/Layer11.png" render clothes/Layer11 --out machine-out
+unset FONTCONFIG_FILE
 # So is one that Fontconfig has found whole, and that is then no font, or no file, behind the link that it is known by.
 # The folder that Fontconfig looks in is left as it was, so that what it found is kept in its cache.
 linked=$PWD/linked-machine
@@ -242,6 +277,8 @@ ln -s ../../../picture.png game/vorpa_res/ui/common_/0.png
 cp "$font" game/font0.ttf
 in_game=(render $strip --assets game --out game-out)
 succeeds wrote "${in_game[@]}"
+# Text in a font of the folder needs no font of the machine's.
+FONTCONFIG_FILE=$machine/fonts.conf succeeds wrote "${in_game[@]}"
 
 # A link that leads out of the folder is refused.
 ln -sfn /etc/passwd game/vorpa_res/ui/common_/0.png

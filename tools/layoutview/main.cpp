@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
@@ -137,23 +139,59 @@ std::string usageMessage(const CLI::App* app, const CLI::Error& error) {
   return "layoutview: " + view::visible(error.what()) + "\nTry \"" + command + " --help\".\n";
 }
 
-/// Makes the folder that the pictures go in, if it is not there. Throws, naming it with the system's reason, if it
-/// cannot be made, searched or written.
+/// Makes the folder that the pictures go in, and those above it, where they are not there. Throws, naming it with the
+/// system's reason, if it cannot be made, searched or written; the folders that it made are then removed again.
 void prepareFolderForPictures(const std::filesystem::path& out) {
-  std::error_code error;
-  std::filesystem::create_directories(out, error);
-  if (!error && faccessat(AT_FDCWD, out.c_str(), W_OK | X_OK, AT_EACCESS) != 0) error = {errno, std::system_category()};
-  if (error) throw std::runtime_error{"\"" + out.string() + "\" is no folder for pictures: " + error.message()};
+  std::vector<std::filesystem::path> made;
+  int error = out.empty() ? EINVAL : 0;
+  std::filesystem::path folder;
+  for (auto part = out.begin(); !error && part != out.end(); ++part) {
+    folder /= *part;
+    struct stat found {};
+    if (mkdir(folder.c_str(), 0777) == 0) {
+      made.push_back(folder);
+    } else if (errno != EEXIST) {
+      error = errno;
+    } else if (stat(folder.c_str(), &found) != 0) {
+      error = errno == ENOENT ? EEXIST : errno;  // a link that leads nowhere, or round in a loop
+    } else if (!S_ISDIR(found.st_mode)) {
+      error = ENOTDIR;
+    }
+  }
+  if (!error && faccessat(AT_FDCWD, out.c_str(), W_OK | X_OK, AT_EACCESS) != 0) error = errno;
+  if (!error) return;
+  for (auto innermost = made.rbegin(); innermost != made.rend(); ++innermost) rmdir(innermost->c_str());
+  const std::string reason = std::system_category().message(error);
+  throw std::runtime_error{"\"" + out.string() + "\" is no folder for pictures: " + reason};
 }
+
+/// Holds back every signal but those that a fault raises, and lets them through again when it ends, with the mask as
+/// it was. One that arrives meanwhile then takes its course: one that ends the tool does so only once a picture that
+/// is being written is whole or its new file removed, and one that the tool was started to ignore is ignored.
+class SignalsHeldBack {
+public:
+  SignalsHeldBack() {
+    sigset_t held;
+    sigfillset(&held);
+    for (const int fault : {SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP}) sigdelset(&held, fault);
+    sigprocmask(SIG_BLOCK, &held, &before_);
+  }
+  SignalsHeldBack(const SignalsHeldBack&) = delete;
+  SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+  ~SignalsHeldBack() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
+private:
+  sigset_t before_;
+};
 
 /// Returns false if any asset was missing or broken, or any picture incomplete or not written.
 bool renderToFiles(const std::vector<std::string>& modules, const RenderArguments& arguments) {
   view::RenderOptions options{.frame = arguments.frame};
   if (arguments.size) options.size = view::parseSize(*arguments.size);
   const auto resources = std::make_shared<platform::Resources>(arguments.assets);
-  // A layout that does not exist is named before anything is made.
-  const ModuleRegistry registry{view::sampleClient(resources)};
-  for (const std::string& module : modules) registry.load(view::fullPath(module));
+  // A machine font that is refused is named before anything is made, if a layout needs it, as a layout that does not
+  // exist is named while the command line is read.
+  view::fetchDefaultFontIfCalledFor(modules, *resources);
   prepareFolderForPictures(arguments.out);
 
   std::size_t reported = 0;
@@ -180,7 +218,11 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
       std::error_code error;
       std::filesystem::create_directories(file.parent_path(), error);
       if (error) throw std::runtime_error{"cannot write " + file.string() + ": " + error.message()};
-      snapshot->picture.writePng(file);
+      {
+        // The tool runs on one thread, so no other may take a signal meanwhile.
+        const SignalsHeldBack heldBack;
+        snapshot->picture.writePng(file);
+      }
       std::cout << "wrote " << view::visible(file.string()) << '\n';
     } catch (const std::exception& error) {
       complain(module + ": " + error.what());

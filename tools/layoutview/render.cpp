@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "layout_model/visit.h"
 #include "platform/player.h"
 #include "platform/relative_layout.h"
 #include "tools/layoutview/module_name.h"
@@ -18,7 +19,43 @@ std::optional<int> parseSide(std::string_view text) {
   return side;
 }
 
+/// Whether drawing a node may call for the default font: for text with no font of its own that can be had, or for
+/// digits whose strip may be missing.
+class CallsForDefaultFont {
+public:
+  explicit CallsForDefaultFont(platform::Resources& resources) : resources_(resources) {}
+
+  bool operator()(const Node& /*without text*/) const { return false; }
+  bool operator()(const Label& label) const { return lacks(label.font); }
+  bool operator()(const TextInput& input) const { return lacks(input.font); }
+  bool operator()(const Button& button) const { return !button.title.text.empty() && lacks(button.title.font); }
+  bool operator()(const DigitLabel& digits) const {
+    // Whether a frame can be had depends on the sheets loaded by the time that it is drawn, so a strip from a sheet
+    // is taken to be missing.
+    return digits.texture.source == TextureSource::frame || !resources_.picture(digits.texture);
+  }
+
+private:
+  bool lacks(std::string_view font) const { return !resources_.fontInRoot(font); }
+
+  platform::Resources& resources_;
+};
+
 }  // namespace
+
+void fetchDefaultFontIfCalledFor(std::span<const std::string> modules, platform::Resources& resources) {
+  // Created with sheets that load nothing, so that drawing loads them in its own order, as if this had not been.
+  const ModuleRegistry registry{sampleClient(std::make_shared<SheetLog>())};
+  for (const std::string& module : modules) {
+    const LayoutResult result = registry.load(fullPath(module)).create({});
+    bool calls = false;
+    forEachNode(*result.root, [&](const Node& node) { calls = calls || visit(node, CallsForDefaultFont{resources}); });
+    if (calls) {
+      resources.font({});
+      return;
+    }
+  }
+}
 
 Snapshot render(std::string_view module, const std::shared_ptr<platform::Resources>& resources,
                 const RenderOptions& options) {

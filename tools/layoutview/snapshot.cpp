@@ -73,7 +73,7 @@ std::string cutOff(const Node* node, Resources& resources) {
   std::string what = '"' + node->name.string() + '"';
   if (node->kind() == NodeKind::Label) {
     const Text& font = node->as<Label>().font;
-    const bool ownFont = !font.empty() && &resources.font(font) != &resources.font({});
+    const bool ownFont = resources.fontInRoot(font) != nullptr;
     what += ", set in " + (ownFont ? font.string() : std::string{"the default font"}) + ',';
   }
   return what + " reaches beyond the largest picture, " + largest + ", and is cut off";
