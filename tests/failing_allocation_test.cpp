@@ -2,9 +2,11 @@
 // a countdown makes just one of them throw; and a hook may look at the process at each allocation. It also replaces
 // `close`, to count the closes of a descriptor that is not open or that a program run would have inherited, and to
 // report a late write error; `read`, to count what it gives; `read` and `write`, so that a signal can be made to
-// interrupt them; and `openat`, so that a link can be planted at the name of a file the instant before it is made, and
-// something else swapped in at the name of a file as it is found or opened again.
+// interrupt them; `write`, to note the signals held back as it is called; and `openat`, so that a link can be planted
+// at the name of a file the instant before it is made, and something else swapped in at the name of a file as it is
+// found or opened again.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -58,6 +60,9 @@ bool interrupting = false;
 bool interruptedLast = false;
 /// How many bytes `read` has given, all told.
 std::size_t bytesRead = 0;
+/// While on, `write` notes the signals that the thread held back as it was called.
+bool watchingSignals = false;
+std::optional<sigset_t> signalsHeldAtWrite;
 
 /// While set, a link to this is planted at the name of the next file to be made, just before it is made.
 const char* plantedLinkTo = nullptr;
@@ -124,6 +129,7 @@ extern "C" ssize_t read(int descriptor, void* bytes, std::size_t size) {
 }
 
 extern "C" ssize_t write(int descriptor, const void* bytes, std::size_t size) {
+  if (watchingSignals) pthread_sigmask(SIG_SETMASK, nullptr, &signalsHeldAtWrite.emplace());
   return interrupted() ? -1 : syscall(SYS_write, descriptor, bytes, size);
 }
 
@@ -374,6 +380,24 @@ TEST(NewPictureFile, PutsNoPictureInPlaceWhereItsCloseReportsALateWriteError) {
       EXPECT_EQ(closesOfNothing, 0) << "the new file was closed again";
     }
   }
+}
+
+TEST(NewPictureFile, IsWrittenWithTheSignalsThatTheClientHoldsBackAsTheyWere) {
+  // A client's handling of signals, a Ctrl-C that ends it at once among them, is its own.
+  const platform::AssetFolder folder;
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, SIGUSR1);
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, &held, &before);
+  watchingSignals = true;
+  aPicture().writePng(folder.root() / "picture.png");
+  watchingSignals = false;
+  ASSERT_TRUE(signalsHeldAtWrite) << "nothing was written";
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1}) {
+    EXPECT_EQ(sigismember(&*signalsHeldAtWrite, signal), signal == SIGUSR1) << strsignal(signal);
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 /// The two ways that a file is read: from the resource folder `folder`, or by its path, as the machine's font is.
