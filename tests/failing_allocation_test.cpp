@@ -1,10 +1,10 @@
 // Runs on its own, since it replaces the global allocation functions: while `failing` is on, every allocation throws;
 // a countdown makes just one of them throw; and a hook may look at the process at each allocation. It also replaces
 // `close`, to count the closes of a descriptor that is not open or that a program run would have inherited, and to
-// report a late write error; `read`, to count what it gives; `read` and `write`, so that a signal can be made to
-// interrupt them; `write`, to note the signals held back as it is called; and `openat`, so that a link can be planted
-// at the name of a file the instant before it is made, and something else swapped in at the name of a file as it is
-// found or opened again.
+// report a late write error; `read` and `write`, so that a signal can be made to interrupt them, `read` to count the
+// bytes that it gives too, and `write` to note the signals held back as it is called; and `openat`, so that a link
+// can be planted at the name of a file the instant before it is made, and something else swapped in at the name of a
+// file as it is found or opened again.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -454,7 +454,7 @@ TEST(FoundFile, WhereProcIsNotMountedWhatIsSwappedInIsNotWaitedOnNorALinkInTheFo
       _exit(1);
     }
     if (access("/proc/self/fd", F_OK) == 0) std::cerr << "/proc is still there\n";
-    // Each told at once, so that a case that waits is seen to be the one after the last told.
+    // Each case is named before it is read, so that one that waits is the line left unfinished.
     for (const auto& [swappedIn, linkTo, reader, said] : cases) {
       const std::filesystem::path item = folder.root() / "swapped";
       if (linkTo) {
