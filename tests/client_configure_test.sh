@@ -107,7 +107,7 @@ target_link_libraries(client PRIVATE $link)"
   configure expression -DCMAKE_BUILD_TYPE=Release || fail "a client that links the layer by $link"
   links_packages expression "$link"
 done
-for name in lyo::platformer my_lyo_platform; do
+for name in lyo::platformer my_lyo_platform my::lyo_platform; do
   rm -rf lookalike
   client lookalike <<<"add_library($name INTERFACE IMPORTED)
 add_executable(client main.cpp)
