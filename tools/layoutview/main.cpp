@@ -34,12 +34,14 @@ constexpr int usageError = 2;
 
 /// The layout that a name on the command line means, as `<Folder>/<Module>`: given so or by its full path, either as
 /// a shell completes the path of its file (`./res/vorpa_res/lyo/<Folder>/<Module>.cpp`). Throws `LayoutError`, naming
-/// the full path, if there is none.
+/// the full path, if there is none; a name that is a path of another form is named as it was given.
 std::string layoutNamed(std::string_view name) {
   if (name.starts_with("./")) name.remove_prefix(2);
   if (name.ends_with(".cpp")) name.remove_suffix(4);
   std::string path{name};
-  if (!name.starts_with(ModuleRegistry::pathPrefix)) path.insert(0, ModuleRegistry::pathPrefix);
+  if (!name.starts_with('/') && name.find(ModuleRegistry::pathPrefix) == name.npos) {
+    path.insert(0, ModuleRegistry::pathPrefix);
+  }
   // Looked up here, by the whole path, so that no other module is taken for it.
   if (!std::ranges::binary_search(ModuleRegistry::paths(), path)) {
     throw LayoutError{"no layout module at \"" + path + '"'};
