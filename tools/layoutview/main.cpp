@@ -132,6 +132,18 @@ void refuseMistakes(const CLI::App& command) {
   for (const CLI::App* given : command.get_subcommands()) refuseMistakes(*given);
 }
 
+/// Parses the command line. Throws, as a `CLI::ParseError`, the first mistake in it, or the help that it asks for.
+void parse(CLI::App& app, int argc, char** argv) {
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::RequiredError&) {
+    // A command, the one thing that the parser requires itself, is missing; a word that it does not take says more.
+    refuseMistakes(app);
+    throw CLI::RequiredError{"a command is needed: list, dump or render", CLI::ExitCodes::RequiredError};
+  }
+  refuseMistakes(app);
+}
+
 /// One line that says what is wrong, and one that points to the help of the command that it is about.
 std::string usageMessage(const CLI::App* app, const CLI::Error& error) {
   std::string command = app->get_name();
@@ -200,7 +212,7 @@ int run(int argc, char** argv) {
   // What a command does not take, and an option given twice, are named by refuseMistakes in words of their own.
   app.allow_extras();
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.require_subcommand(0, 1);
+  app.require_subcommand(1);
   app.footer(
       "Examples:\n"
       "  layoutview dump common/countDownCommon\n"
@@ -218,10 +230,7 @@ int run(int argc, char** argv) {
 
   std::vector<std::string> modules;
   try {
-    app.parse(argc, argv);
-    refuseMistakes(app);
-    if (app.get_subcommands().empty())
-      throw CLI::RequiredError{"a command is needed: list, dump or render", CLI::ExitCodes::RequiredError};
+    parse(app, argc, argv);
     if (!*list) modules = selection.modules(*app.get_subcommands().front());
   } catch (const CLI::ParseError& error) {
     // Help that is asked for is printed on standard output, with status 0.
