@@ -113,14 +113,16 @@ succeeds wrote render clothes/Layer11 --out twelfth --frame 12
 cmp -s {decimal,twelfth}/clothes/Layer11.png || fail "--frame 012 is frame 12"
 
 # A layout may be given by the path of its file, as a shell completes it. One that is then unknown is named by its
-# full path, with the status of a failure; nothing but that whole path is taken for a layout.
+# full path, or as given if that is a path of another form, with the status of a failure; nothing but that whole path
+# is taken for a layout.
 succeeds "{\"module\":\"$strip\"," dump ./res/vorpa_res/lyo/$strip.cpp
 succeeds "{\"module\":\"$strip\"," dump ./res/vorpa_res/lyo/$strip
 succeeds "wrote pathed/$strip.png" render ./res/vorpa_res/lyo/$strip.cpp --out pathed
-for case in nosuch/layout:./res/vorpa_res/lyo/nosuch/layout.cpp \
-  res/vorpa_res/lyo/$strip:res/vorpa_res/lyo/res/vorpa_res/lyo/$strip $strip.cpp:$strip.cpp.cpp; do
+lyo=res/vorpa_res/lyo
+for case in $lyo/nosuch/layout:./$lyo/nosuch/layout.cpp $lyo/$lyo/$strip:$lyo/$lyo/$strip \
+  $lyo/$strip.cpp:$strip.cpp.cpp ./$lyo/$strip:././$lyo/$strip.cpp /$strip:/$strip.cpp; do
   "$layoutview" dump "${case#*:}" >out 2>err
-  [[ $? == 1 && $(<err) == "layoutview: no layout module at \"res/vorpa_res/lyo/${case%%:*}\"" ]] || fail "dump ${case#*:}"
+  [[ $? == 1 && $(<err) == "layoutview: no layout module at \"${case%%:*}\"" ]] || fail "dump ${case#*:}"
 done
 
 mkdir -p blocked/$strip.png empty

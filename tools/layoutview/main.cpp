@@ -36,12 +36,14 @@ constexpr int usageError = 2;
 
 /// The layout that a name on the command line means, as `<Folder>/<Module>`: given so or by its full path, either as
 /// a shell completes the path of its file (`./res/vorpa_res/lyo/<Folder>/<Module>.cpp`). Throws `LayoutError`, naming
-/// the full path, if there is none.
+/// the full path, if there is none; a name that is a path of another form is named as it was given.
 std::string layoutNamed(std::string_view name) {
   if (name.starts_with("./")) name.remove_prefix(2);
   if (name.ends_with(".cpp")) name.remove_suffix(4);
   std::string path{name};
-  if (!name.starts_with(ModuleRegistry::pathPrefix)) path.insert(0, ModuleRegistry::pathPrefix);
+  if (!name.starts_with('/') && name.find(ModuleRegistry::pathPrefix) == name.npos) {
+    path.insert(0, ModuleRegistry::pathPrefix);
+  }
   // Looked up here, by the whole path, so that no other module is taken for it.
   if (!std::ranges::binary_search(ModuleRegistry::paths(), path)) {
     throw LayoutError{"no layout module at \"" + path + '"'};
@@ -130,6 +132,18 @@ void refuseMistakes(const CLI::App& command) {
       throw CLI::ArgumentMismatch{option->get_name() + " is given more than once", CLI::ExitCodes::ArgumentMismatch};
   }
   for (const CLI::App* given : command.get_subcommands()) refuseMistakes(*given);
+}
+
+/// Parses the command line. Throws, as a `CLI::ParseError`, the first mistake in it, or the help that it asks for.
+void parse(CLI::App& app, int argc, char** argv) {
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::RequiredError&) {
+    // A command, the one thing that the parser requires itself, is missing; a word that it does not take says more.
+    refuseMistakes(app);
+    throw CLI::RequiredError{"a command is needed: list, dump or render", CLI::ExitCodes::RequiredError};
+  }
+  refuseMistakes(app);
 }
 
 /// One line that says what is wrong, and one that points to the help of the command that it is about.
@@ -240,7 +254,7 @@ int run(int argc, char** argv) {
   // What a command does not take, and an option given twice, are named by refuseMistakes in words of their own.
   app.allow_extras();
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.require_subcommand(0, 1);
+  app.require_subcommand(1);
   app.footer(
       "Examples:\n"
       "  layoutview dump common/countDownCommon\n"
@@ -258,10 +272,7 @@ int run(int argc, char** argv) {
 
   std::vector<std::string> modules;
   try {
-    app.parse(argc, argv);
-    refuseMistakes(app);
-    if (app.get_subcommands().empty())
-      throw CLI::RequiredError{"a command is needed: list, dump or render", CLI::ExitCodes::RequiredError};
+    parse(app, argc, argv);
     if (!*list) modules = selection.modules(*app.get_subcommands().front());
   } catch (const CLI::ParseError& error) {
     // Help that is asked for is printed on standard output, with status 0.
