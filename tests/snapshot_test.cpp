@@ -13,6 +13,7 @@
 #include "platform/resource_file.h"
 #include "tests/asset_folder.h"
 #include "tests/support.h"
+#include "tools/layoutview/render.h"
 
 namespace lyo::view {
 namespace {
@@ -205,6 +206,16 @@ TEST(PictureFileTest, ABareNameIsWrittenInTheWorkingFolder) {
     picture.writePng("x.png");
   }
   EXPECT_EQ(contentsOf(folder.root()), contentsOf(elsewhere.root()));
+}
+
+TEST(DefaultFontTest, IsFetchedFirstSoThatTheResourceFolderIsReadOnlyInTheOrderOfDrawing) {
+  // A broken font of the folder is named as the layout that uses it is drawn, not by the fetching before.
+  const AssetFolder assets;
+  assets.write(gameFontFile, "no font");
+  Resources resources{assets.root()};
+  const std::vector<std::string> modules{"common/countDownCommon"};
+  fetchDefaultFontFor(modules, resources);
+  EXPECT_THAT(resources.problems(), testing::ElementsAre());
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ bool renderToFiles(const std::vector<std::string>& modules, const RenderArgument
   const auto resources = std::make_shared<platform::Resources>(arguments.assets);
   // A machine font that is refused is named before anything is made, if a layout needs it, as a layout that does not
   // exist is named while the command line is read.
-  view::fetchDefaultFontIfCalledFor(modules, *resources);
+  view::fetchDefaultFontFor(modules, *resources);
   prepareFolderForPictures(arguments.out);
 
   std::size_t reported = 0;

@@ -1,5 +1,6 @@
 #include "tools/layoutview/render.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "layout_model/visit.h"
@@ -43,17 +44,22 @@ private:
 
 }  // namespace
 
-void fetchDefaultFontIfCalledFor(std::span<const std::string> modules, platform::Resources& resources) {
-  // Created with sheets that load nothing, so that drawing loads them in its own order, as if this had not been.
-  const ModuleRegistry registry{sampleClient(std::make_shared<SheetLog>())};
-  for (const std::string& module : modules) {
-    const LayoutResult result = registry.load(fullPath(module)).create({});
-    bool calls = false;
-    forEachNode(*result.root, [&](const Node& node) { calls = calls || visit(node, CallsForDefaultFont{resources}); });
-    if (calls) {
-      resources.font({});
-      return;
-    }
+void fetchDefaultFontFor(std::span<const std::string> modules, platform::Resources& resources) {
+  try {
+    resources.font({});
+  } catch (const std::exception&) {
+    // Named only if a layout may call for it. The layouts are looked through only here, where a font or a strip of
+    // the resource folder that this finds broken calls for it too, so that nothing is named out of the order of
+    // drawing. Their sheets load nothing, so that drawing loads them in its own order, as if this had not been.
+    const ModuleRegistry registry{sampleClient(std::make_shared<SheetLog>())};
+    const auto callsForDefaultFont = [&](const std::string& module) {
+      const LayoutResult result = registry.load(fullPath(module)).create({});
+      bool calls = false;
+      forEachNode(*result.root,
+                  [&](const Node& node) { calls = calls || visit(node, CallsForDefaultFont{resources}); });
+      return calls;
+    };
+    if (std::ranges::any_of(modules, callsForDefaultFont)) throw;
   }
 }
 

@@ -23,9 +23,9 @@ struct RenderOptions {
 Snapshot render(std::string_view module, const std::shared_ptr<platform::Resources>& resources,
                 const RenderOptions& options = {});
 
-/// Gets the default font now if drawing any of `modules` may call for it, so that one that is refused is named, by what
-/// `Resources::font` throws, before anything is made.
-void fetchDefaultFontIfCalledFor(std::span<const std::string> modules, platform::Resources& resources);
+/// Gets the default font now, so that one that is refused is named, by what `Resources::font` throws, before anything
+/// is made; unless drawing none of `modules` may call for it, which is then left to be drawn.
+void fetchDefaultFontFor(std::span<const std::string> modules, platform::Resources& resources);
 
 /// Reads "1280x720". Throws `std::invalid_argument` if it is malformed or no picture could be that size.
 Size parseSize(std::string_view text);
