@@ -4,7 +4,6 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
@@ -45,9 +44,7 @@ std::string layoutNamed(std::string_view name) {
     path.insert(0, ModuleRegistry::pathPrefix);
   }
   // Looked up here, by the whole path, so that no other module is taken for it.
-  if (!std::ranges::binary_search(ModuleRegistry::paths(), path)) {
-    throw LayoutError{"no layout module at \"" + path + '"'};
-  }
+  ModuleRegistry{view::sampleClient(std::make_shared<view::SheetLog>())}.load(path);
   return view::shortName(path);
 }
 
