@@ -4,7 +4,6 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
-#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -82,11 +81,9 @@ std::string checkSize(const std::string& text) {
 
 /// Takes a frame in decimal only, and hands it on so to the parser, which would read "010" as octal.
 std::string readFrame(std::string& text) {
-  int frame = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frame);
-  if (error != std::errc{} || end != text.data() + text.size() || frame < 0)
-    return '"' + text + "\" is no number from 0 to " + std::to_string(std::numeric_limits<int>::max());
-  text = std::to_string(frame);
+  const std::optional<int> frame = view::parseNumber(text);
+  if (!frame) return '"' + text + "\" is no number from 0 to " + std::to_string(std::numeric_limits<int>::max());
+  text = std::to_string(*frame);
   return {};
 }
 

@@ -13,10 +13,8 @@ namespace lyo::view {
 namespace {
 
 std::optional<int> parseSide(std::string_view text) {
-  int side = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-  if (error != std::errc{} || end != text.data() + text.size() || side < 1 || side > largestPictureSide)
-    return std::nullopt;
+  const std::optional<int> side = parseNumber(text);
+  if (!side || *side < 1 || *side > largestPictureSide) return std::nullopt;
   return side;
 }
 
@@ -43,6 +41,13 @@ private:
 };
 
 }  // namespace
+
+std::optional<int> parseNumber(std::string_view text) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size() || number < 0) return std::nullopt;
+  return number;
+}
 
 void fetchDefaultFontFor(std::span<const std::string> modules, platform::Resources& resources) {
   try {
