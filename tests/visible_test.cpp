@@ -31,11 +31,15 @@ TEST(Visible, EscapesWhatATerminalWouldActOnAndKeepsAllThatPrints) {
        "\\U000110bd|\\U000110cd|\\U00013430|\\U0001343f|\\U0001bca0|\\U0001bca3"},
       {"\U0001d173|\U0001d17a|\U000e0001|\U000e0020|\U000e007f",
        "\\U0001d173|\\U0001d17a|\\U000e0001|\\U000e0020|\\U000e007f"},
-      // The characters beside those ranges stay, as do those of the tags' block that are no format characters.
+      // The code points beside those ranges stay, Arabic and Mongolian marks and unassigned ones among them, as do
+      // those in and after the tags' block that are no format characters, and a variation selector past them.
       {"\u00ac\u00ae\u0606\u200a\u2010\u2027\u202f\u205f\u2070\ufffc",
        "\u00ac\u00ae\u0606\u200a\u2010\u2027\u202f\u205f\u2070\ufffc"},
-      {"\U000110bc\U000110be\U0001342f\U00013440\U0001bc9f\U0001d172\U0001d17b\U000e0100",
-       "\U000110bc\U000110be\U0001342f\U00013440\U0001bc9f\U0001d172\U0001d17b\U000e0100"},
+      {"\u061b\u061d\u06dc\u06de\u0710\u08e1\u08e3\u180d\u180f\u2065\ufff8",
+       "\u061b\u061d\u06dc\u06de\u0710\u08e1\u08e3\u180d\u180f\u2065\ufff8"},
+      {"\U000110bc\U000110be\U0001342f\U00013440\U0001bc9f\U0001d172\U0001d17b",
+       "\U000110bc\U000110be\U0001342f\U00013440\U0001bc9f\U0001d172\U0001d17b"},
+      {"\U000e0000\U000e0002\U000e001f\U000e0080\U000e0100", "\U000e0000\U000e0002\U000e001f\U000e0080\U000e0100"},
       // Each byte that starts no valid sequence: stray, overlong, a surrogate, past U+10FFFF, cut short.
       {"\xFF\x80\xBF", "\\xff\\x80\\xbf"},
       {"\xC0\xAF\xE0\x80\xAF", "\\xc0\\xaf\\xe0\\x80\\xaf"},
