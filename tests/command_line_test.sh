@@ -298,8 +298,9 @@ for path in vorpa_res/ui/{CutePet,common_2,common_}/0.plist async_ui/CutePet/pet
   complains "layoutview: $path: " render CutePet/PetDataPanel --assets empty --out partial
 done
 
-# A name from the folder, a layout or the command line is printed with its control characters, and the bytes that are
-# not UTF-8, shown as escapes. The output of these cases is all printable ASCII.
+# A name from the folder, a layout or the command line is printed with its control characters, the characters that
+# make a terminal show other text, and the bytes that are not UTF-8, shown as escapes. The output of these cases is all
+# printable ASCII.
 mkdir -p hostile/vorpa_res/ui/common_
 texture=$'\e[31mred\a\b\xff.png'
 metadata="<key>metadata</key><dict><key>textureFileName</key><string>$texture</string></dict>"
@@ -309,6 +310,8 @@ printable err
 complains 'lyo/common/\x1b[31m\\' dump $'common/\e[31m\\'
 printable err
 complains '"\x1b[31m" is not expected' render $strip $'\e[31m'
+printable err
+complains 'lyo/common/\u202eesrever\u2069\U000e0001' dump $'common/\xe2\x80\xaeesrever\xe2\x81\xa9\xf3\xa0\x80\x81'
 printable err
 succeeds 'wrote shots\x1b/' render $strip --out $'shots\e'
 printable out
