@@ -73,8 +73,9 @@ const Font* Resources::fontInRoot(std::string_view file) {
 
 const Font& Resources::font(std::string_view file) {
   if (const Font* font = fontInRoot(file)) return *font;
-  // Not verified as a font of the root is: loading every glyph takes longer than drawing a layout. One that inks
-  // nothing is named by reportFontsThatDrewNothing.
+  // Not verified as a font of the root is: loading every glyph takes longer than drawing a layout, and one cut short
+  // after the tables that drawing reads draws as the whole font does. One that inks nothing, as one cut within its
+  // glyphs does, is named by reportFontsThatDrewNothing.
   if (!defaultFont_) defaultFont_ = Font::systemDefault();
   return *defaultFont_;
 }
