@@ -99,6 +99,13 @@ FontFile findChineseFont() {
   throw std::runtime_error{"no Chinese font is installed (on Debian: apt install fonts-wqy-microhei)"};
 }
 
+const FontFile& keptChineseFont() {
+  // Fontconfig is asked once for the process: asked by several threads together it races inside, and each asking
+  // builds a whole configuration. A search that fails is not kept, so the next call searches again.
+  static const FontFile file = findChineseFont();
+  return file;
+}
+
 }  // namespace
 
 Font::Font(std::string file, int faceIndex) : file_(std::move(file)) {
@@ -115,15 +122,15 @@ Font::Font(std::string file, int faceIndex) : file_(std::move(file)) {
 }
 
 std::unique_ptr<Font> Font::systemDefault() {
-  // Fontconfig is asked once for the process: asked by several threads together it races inside, and each asking
-  // builds a whole configuration. A search that fails is not kept, so the next call searches again.
-  static const FontFile file = findChineseFont();
+  const FontFile& file = keptChineseFont();
   try {
     return std::make_unique<Font>(readFile(file.path, largestFontFile), file.faceIndex);
   } catch (const ResourceError& error) {
     throw ResourceError{file.path + ": " + error.what()};
   }
 }
+
+const std::string& Font::systemDefaultPath() { return keptChineseFont().path; }
 
 void Font::verify() const {
   // The table directory: a 12-byte head with the count at 4, then 16 bytes a table, ending in its offset and length.

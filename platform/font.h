@@ -24,6 +24,9 @@ public:
   /// kept for the process. Any thread may call this at any time. Throws `std::runtime_error` if the machine has no
   /// such font, and `ResourceError`, naming the font's path, if its file is refused or is no font.
   static std::unique_ptr<Font> systemDefault();
+  /// The path of the file that `systemDefault` reads, as Fontconfig gives it. Throws `std::runtime_error` if the
+  /// machine has no such font.
+  static const std::string& systemDefaultPath();
 
   /// Throws `ResourceError` if the file is cut short, any glyph is unreadable or no character has a glyph. FreeType
   /// lets all three pass.

@@ -73,14 +73,19 @@ const Font* Resources::fontInRoot(std::string_view file) {
 
 const Font& Resources::font(std::string_view file) {
   if (const Font* font = fontInRoot(file)) return *font;
+  // Not verified as a font of the root is: loading every glyph takes longer than drawing a layout, and one cut short
+  // after the tables that drawing reads draws as the whole font does. One that inks nothing, as one cut within its
+  // glyphs does, is named by reportFontsThatDrewNothing.
   if (!defaultFont_) defaultFont_ = Font::systemDefault();
   return *defaultFont_;
 }
 
 void Resources::reportFontsThatDrewNothing() {
+  constexpr std::string_view reason = "the font has no outlined glyph for any character drawn in it";
   for (const auto& [path, font] : fonts_) {
-    if (font && font->drewNothing()) report(path, "the font has no outlined glyph for any character drawn in it");
+    if (font && font->drewNothing()) report(path, reason);
   }
+  if (defaultFont_ && defaultFont_->drewNothing()) report(Font::systemDefaultPath(), reason);
 }
 
 const Bitmap* Resources::image(std::string_view path) {

@@ -24,7 +24,8 @@ class Resources final : public SheetCache {
 public:
   static constexpr std::size_t defaultPictureBudget = std::size_t{512} << 20;
 
-  /// Without a root nothing is read and nothing is a problem: there are no pictures, and one font serves for all.
+  /// Without a root no folder is read: there are no pictures, and the machine's font serves for all, so that it alone
+  /// can be a problem.
   /// Throws `ResourceError`, naming the root, if it is no folder that can be searched.
   explicit Resources(const std::optional<std::filesystem::path>& root = {},
                      std::size_t pictureBudget = defaultPictureBudget);
@@ -39,8 +40,8 @@ public:
   /// `fontInRoot(file)`, or the default font if there is none. Throws what `Font::systemDefault` throws.
   const Font& font(std::string_view file);
 
-  /// Notes each font from the root that inked none of the characters drawn in it, white space aside. Call it once all
-  /// is drawn.
+  /// Notes each font, from the root or the machine's, that inked none of the characters drawn in it, white space
+  /// aside. The machine's is named by its path. Call it once all is drawn.
   void reportFontsThatDrewNothing();
 
   /// Each is a path, a colon and a reason.

@@ -34,17 +34,35 @@ size_of() { od -An -tu4 --endian=big -j16 -N8 "$1" | xargs; }
 # number_at FILE OFFSET: the big-endian 32-bit number there.
 number_at() { od -An -tu4 --endian=big -j"$2" -N4 "$1" | xargs; }
 
+# table FILE TAG: the offset and the length of that table of the first font in the collection FILE.
+table() {
+  local directory tables entry
+  directory=$(number_at "$1" 12)
+  tables=$(($(number_at "$1" $((directory + 4))) >> 16))
+  for ((entry = directory + 12; entry < directory + 12 + 16 * tables; entry += 16)); do
+    [[ $(dd if="$1" bs=1 skip=$entry count=4 status=none) == "$2" ]] || continue
+    echo "$(number_at "$1" $((entry + 8))) $(number_at "$1" $((entry + 12)))"
+  done
+}
+
 # with_glyphs N FILE: writes the game's font to FILE with the count of glyphs in its maximum profile set to N < 256.
 font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 with_glyphs() {
   cp "$font" "$2"
-  local directory tables entry count
-  directory=$(number_at "$2" 12)  # that of the first font in the collection
-  tables=$(($(number_at "$2" $((directory + 4))) >> 16))
-  for ((entry = directory + 12; entry < directory + 12 + 16 * tables; entry += 16)); do
-    [[ $(dd if="$2" bs=1 skip=$entry count=4 status=none) == maxp ]] || continue
-    count=$(($(number_at "$2" $((entry + 8))) + 4))
-    printf "\\0\\x$(printf %02x "$1")" | dd of="$2" bs=1 seek=$count conv=notrunc status=none
+  local offset
+  read -r offset _ < <(table "$2" maxp)
+  printf "\\0\\x$(printf %02x "$1")" | dd of="$2" bs=1 seek=$((offset + 4)) conv=notrunc status=none
+}
+
+# hollowed FILE: writes the game's font to FILE with its glyph tables overwritten by zeros, so that every glyph is
+# whole and has no outline.
+hollowed() {
+  cp "$font" "$1"
+  local tag offset length
+  for tag in glyf loca; do
+    read -r offset length < <(table "$1" $tag)
+    dd if=/dev/zero of="$1" bs=64K seek="$offset" count="$length" iflag=count_bytes oflag=seek_bytes conv=notrunc \
+      status=none
   done
 }
 
@@ -248,6 +266,19 @@ complains "layoutview: $linked/fonts/font.ttc: truncated or malformed font" rend
 rm linked-machine/behind/font.ttc
 mkfifo linked-machine/behind/font.ttc
 complains "layoutview: $linked/fonts/font.ttc: not a regular file" render $strip --out linked-out
+unset FONTCONFIG_FILE
+# One that Fontconfig offers, and that inks none of the characters drawn in it, is named by its path at the end, as a
+# font of the resource folder is, and the pictures are written.
+hollow=$PWD/hollow-machine
+mkdir -p hollow-machine/fonts
+hollowed hollow-machine/fonts/font.ttc
+echo "<fontconfig><dir>$hollow/fonts</dir><cachedir>$hollow/cache</cachedir></fontconfig>" >hollow-machine/fonts.conf
+export FONTCONFIG_FILE=$hollow/fonts.conf
+drew_nothing="layoutview: $hollow/fonts/font.ttc: the font has no outlined glyph for any character drawn in it"
+complains "$drew_nothing" render $strip --assets empty --out hollow-out
+[[ $(tail -n1 err) == "$drew_nothing" && $(wc -l <err) -gt 1 ]] || fail "the machine's font is named last"
+[[ -s hollow-out/$strip.png ]] || fail "a picture is written in spite of a machine's font that draws nothing"
+succeeds "wrote hollow-out/clothes/Layer11.png" render clothes/Layer11 --out hollow-out
 unset FONTCONFIG_FILE
 
 # A link at a picture's name is replaced by the picture, and what it led to is left as it was.

@@ -2,6 +2,7 @@
 #include <span>
 #include <thread>
 
+#include "platform/painter.h"
 #include "tests/asset_folder.h"
 #include "tests/game_assets.h"
 #include "tests/support.h"
@@ -60,6 +61,37 @@ TEST(OnSeveralThreads, EachThreadCreatesAndDrawsAsOneThreadAlone) {
           << modules[index % modules.size()] << (index < modules.size() ? " with stand-ins" : " from the assets")
           << " on thread " << thread;
     }
+  }
+}
+
+constexpr auto caption = sizedRoot(100, 40).holds(label("caption", "", 16).at(50, 20));
+
+TEST(OnSeveralThreads, EachNamesTheMachinesFontOnlyForWhatItDrewItself) {
+  // The machine's font has Chinese characters and no Gothic letters.
+  const std::pair<const char*, bool> drawnAndNamed[] = {{"中", false}, {"𐌰𐌱", true}, {"中", false}, {"𐌰𐌱", true}};
+  std::vector<std::vector<std::string>> problemsOfThread(std::size(drawnAndNamed));
+  {
+    std::latch ready{std::ssize(drawnAndNamed)};
+    std::vector<std::jthread> threads;
+    for (std::size_t thread = 0; thread < std::size(drawnAndNamed); ++thread) {
+      threads.emplace_back([&, thread] {
+        platform::Resources resources;
+        const auto root = create<caption>().root;
+        root->get<Label>("caption").text = drawnAndNamed[thread].first;
+        platform::Bitmap bitmap{100, 40};
+        ready.arrive_and_wait();
+        platform::paint(*root, resources, bitmap);
+        resources.reportFontsThatDrewNothing();
+        problemsOfThread[thread] = resources.problems();
+      });
+    }
+  }
+
+  const std::string named =
+      platform::Font::systemDefaultPath() + ": the font has no outlined glyph for any character drawn in it";
+  for (std::size_t thread = 0; thread < std::size(drawnAndNamed); ++thread) {
+    const auto& [drawn, isNamed] = drawnAndNamed[thread];
+    EXPECT_EQ(problemsOfThread[thread], isNamed ? std::vector{named} : std::vector<std::string>{}) << drawn;
   }
 }
 
