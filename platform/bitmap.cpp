@@ -77,6 +77,14 @@ private:
 
 }  // namespace
 
+void throwIfFailed(cairo_t* cairo) {
+  const cairo_status_t status = cairo_status(cairo);
+  if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc{};
+  if (status != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error{std::string{"cannot draw: "} + cairo_status_to_string(status)};
+  }
+}
+
 Bitmap::Bitmap(int width, int height) {
   if (std::min(width, height) < 1 || std::max(width, height) > largestSide) {
     throw ResourceError{"a picture of " + std::to_string(width) + " x " + std::to_string(height) +

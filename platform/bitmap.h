@@ -14,6 +14,11 @@ namespace lyo::platform {
 using SurfaceHandle = Handle<cairo_surface_t, cairo_surface_destroy>;
 using CairoHandle = Handle<cairo_t, cairo_destroy>;
 
+/// Throws if Cairo failed to draw with `cairo`: `std::bad_alloc` for want of memory, otherwise `std::runtime_error`
+/// with Cairo's reason. A context keeps its first failure and draws nothing after it, so one look once drawing is done
+/// tells whether all of it was drawn.
+void throwIfFailed(cairo_t* cairo);
+
 /// A rectangle of pixels, counted from a bitmap's top-left corner.
 struct PixelRect {
   int x = 0;

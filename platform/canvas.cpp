@@ -77,6 +77,7 @@ void Canvas::fill(const Box& box, Tint tint) {
   setColour(tint);
   cairo_rectangle(cairo_.get(), box.left, box.bottom, box.width(), box.height());
   cairo_fill(cairo_.get());
+  throwIfFailed(cairo_.get());
 }
 
 void Canvas::drawPicture(const Bitmap& picture, const Box& box, const NineSlice& nineSlice, Tint tint) {
@@ -98,6 +99,7 @@ void Canvas::drawStandIn(std::string_view path, const Box& box, double coverage,
   cairo_set_line_width(cairo_.get(), 1);
   cairo_rectangle(cairo_.get(), box.left + 0.5, box.bottom + 0.5, box.width() - 1, box.height() - 1);
   cairo_stroke(cairo_.get());
+  throwIfFailed(cairo_.get());
 }
 
 void Canvas::drawText(const TextBlock& text, Size area, const TextLook& look) {
@@ -119,6 +121,7 @@ void Canvas::drawText(const TextBlock& text, Size area, const TextLook& look) {
   }
   setColour(look.tint * Tint{look.colour});
   cairo_fill(cairo);
+  throwIfFailed(cairo);
 }
 
 void Canvas::setColour(Tint tint) {
@@ -148,6 +151,7 @@ void Canvas::stretch(const Bitmap& picture, PixelRect part, const Box& box, doub
   cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
   cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
   cairo_paint_with_alpha(cairo, opacity);
+  throwIfFailed(cairo);
 }
 
 void Canvas::stretchNineSlices(const Bitmap& picture, CapInsets centre, const Box& box, double opacity) {

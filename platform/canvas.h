@@ -28,7 +28,8 @@ struct TextLook {
   std::optional<Shadow> shadow{};
 };
 
-/// The strokes that nodes are drawn with. It knows Cairo and nothing of nodes. Its y axis points upwards.
+/// The strokes that nodes are drawn with. It knows Cairo and nothing of nodes. Its y axis points upwards. A stroke that
+/// Cairo fails to draw throws, as `throwIfFailed` does, and so does every stroke after it.
 class Canvas {
 public:
   /// Puts back the canvas's map and clip when it goes.

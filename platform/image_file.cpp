@@ -38,6 +38,7 @@ Bitmap decodePng(std::string_view bytes) {
   const CairoHandle cairo{cairo_create(bitmap.surface())};
   cairo_set_source_surface(cairo.get(), decoded.get(), 0, 0);
   cairo_paint(cairo.get());
+  throwIfFailed(cairo.get());
   return bitmap;
 }
 

@@ -94,6 +94,7 @@ Bitmap cutFrame(const Bitmap& texture, const SheetFrame& frame) {
   cairo_set_source_surface(cairo.get(), texture.surface(), -packed.x, -packed.y);
   cairo_rectangle(cairo.get(), 0, 0, packed.width, packed.height);
   cairo_fill(cairo.get());
+  throwIfFailed(cairo.get());
   return picture;
 }
 

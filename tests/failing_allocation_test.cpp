@@ -1,10 +1,11 @@
 // Runs on its own, since it replaces the global allocation functions: while `failing` is on, every allocation throws;
-// a countdown makes just one of them throw; and a hook may look at the process at each allocation. It also replaces
-// `close`, to count the closes of a descriptor that is not open or that a program run would have inherited, and to
-// report a late write error; `read` and `write`, so that a signal can be made to interrupt them, `read` to count the
-// bytes that it gives too, and `write` to note the signals held back as it is called; and `openat`, so that a link
-// can be planted at the name of a file the instant before it is made, and something else swapped in at the name of a
-// file as it is found or opened again.
+// a countdown makes just one of them throw; and a hook may look at the process at each allocation. Another countdown
+// makes one of Cairo's own calls of `malloc`, `calloc` or `realloc` fail. It also replaces `close`, to count the closes
+// of a descriptor that is not open or that a program run would have inherited, and to report a late write error; `read`
+// and `write`, so that a signal can be made to interrupt them, `read` to count the bytes that it gives too, and `write`
+// to note the signals held back as it is called; and `openat`, so that a link can be planted at the name of a file the
+// instant before it is made, and something else swapped in at the name of a file as it is found or opened again.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -25,11 +26,21 @@
 #include <span>
 #include <utility>
 
+#include "platform/painter.h"
 #include "platform/resource_file.h"
 #include "tests/asset_folder.h"
 #include "tests/support.h"
 
 namespace {
+
+// The sanitizer brings an allocator of its own, which a program may not replace.
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+#define OWN_ALLOCATOR
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define OWN_ALLOCATOR
+#endif
 
 bool failing = false;
 /// While positive, how many allocations are still to come up to the one that throws, which sets it back to nought.
@@ -47,6 +58,11 @@ void* allocate(std::size_t size) {
   if (void* block = std::malloc(size ? size : 1)) return block;
   throw std::bad_alloc{};
 }
+
+/// While positive, how many of Cairo's own calls of the C allocation functions are still to come up to the one that
+/// fails, which sets it back to nought. Those that Cairo makes through the libraries that it uses never fail: some of
+/// Cairo's ways out of those failures end the process.
+long cairoFailingIn = 0;
 
 /// How many times `close` was given a descriptor that was not open, as when one is closed a second time.
 int closesOfNothing = 0;
@@ -132,6 +148,37 @@ extern "C" ssize_t write(int descriptor, const void* bytes, std::size_t size) {
   if (watchingSignals) pthread_sigmask(SIG_SETMASK, nullptr, &signalsHeldAtWrite.emplace());
   return interrupted() ? -1 : syscall(SYS_write, descriptor, bytes, size);
 }
+
+#ifndef OWN_ALLOCATOR
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* block, std::size_t size);
+
+namespace {
+
+/// Whether the allocation is made by Cairo, from `caller`, and is the one that `cairoFailingIn` counts down to.
+bool failsInCairo(void* caller) {
+  Dl_info library{};
+  if (cairoFailingIn <= 0 || !dladdr(caller, &library) || !library.dli_fname ||
+      !std::strstr(library.dli_fname, "libcairo") || --cairoFailingIn > 0) {
+    return false;
+  }
+  errno = ENOMEM;
+  return true;
+}
+
+}  // namespace
+
+extern "C" void* malloc(std::size_t size) {
+  return failsInCairo(__builtin_return_address(0)) ? nullptr : __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) {
+  return failsInCairo(__builtin_return_address(0)) ? nullptr : __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* block, std::size_t size) {
+  return failsInCairo(__builtin_return_address(0)) ? nullptr : __libc_realloc(block, size);
+}
+#endif
 
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
@@ -241,6 +288,73 @@ TEST(FailingAllocation, APictureIsWrittenWholeOrNotAtAllWhicheverAllocationFails
     }
     ASSERT_EQ(contentsOf(folder.root()), before) << "allocation " << nth;
   }
+}
+
+/// A layout of one node that shows `Kind` in a box of 6 x 4 pixels.
+template <class Kind>
+constexpr auto alone(Kind node) {
+  return sizedRoot(6, 4).holds(node.size(6, 4).anchor(0, 0));
+}
+
+// None of them has text or is turned, since Cairo's fill of any other shape than upright boxes may end the process
+// where an allocation fails.
+constexpr auto filled = alone(panel("it").fill(Colour{40, 80, 120}, 200));
+constexpr auto pictured = alone(image("it", "quad.png"_file));
+constexpr auto sliced = alone(image("it", "frame.png"_file).nineSlice(1, 1, 1, 1));
+constexpr auto cut = alone(image("it", "sheet/cut.png"_frame));
+constexpr auto standIn = alone(image("it", "absent.png"_file));
+
+/// Paints `root` with each of Cairo's allocations failing in turn, the first, then the second, and so on until none is
+/// left to fail. Returns the first whose failure left the picture other than whole with nothing more named, or 0.
+long failsUnnamed(Node& root, const std::filesystem::path& folder) {
+  const auto paint = [&](platform::Bitmap& picture) {
+    platform::Resources resources{folder};
+    resources.load("ui/0.plist");
+    platform::paint(root, resources, picture);
+    return resources.problems();
+  };
+  platform::Bitmap whole{6, 4};
+  const std::vector<std::string> problems = paint(whole);
+  const platform::Pixels expected = platform::pixelsOf(whole);
+  for (long nth = 1; nth < 100000; ++nth) {
+    platform::Bitmap picture{6, 4};
+    std::optional<std::vector<std::string>> named;
+    cairoFailingIn = nth;
+    try {
+      named = paint(picture);
+    } catch (const std::bad_alloc&) {  // which the tool names
+    }
+    const bool failed = cairoFailingIn == 0;
+    cairoFailingIn = 0;
+    if (!failed) {
+      EXPECT_GT(nth, 1) << "Cairo allocates nothing";
+      return 0;
+    }
+    if (named == problems && platform::pixelsOf(picture) != expected) return nth;
+  }
+  ADD_FAILURE() << "painting never comes to an end";
+  return 0;
+}
+
+TEST(FailingAllocation, APictureIsPaintedWholeOrAFailureNamedWhicheverOfCairosAllocationsFails) {
+#ifdef OWN_ALLOCATOR
+  GTEST_SKIP() << "the sanitizer's allocator cannot be made to fail";
+#endif
+  using platform::blue, platform::green, platform::red, platform::white;
+  const platform::AssetFolder folder;
+  folder.writePng("quad.png", {{red, green}, {blue, white}});
+  folder.writePng("frame.png", {{red, green, blue}, {green, white, green}, {blue, green, white}});
+  folder.writePng("ui/atlas.png", {{white, red}, {green, blue}});
+  folder.write("ui/0.plist",
+               "<?xml version='1.0'?><plist><dict><key>frames</key><dict><key>vorpa_res/ui/sheet/cut.png</key><dict>"
+               "<key>frame</key><string>{{0,0},{2,2}}</string></dict></dict><key>metadata</key><dict>"
+               "<key>textureFileName</key><string>atlas.png</string></dict></dict></plist>");
+  const std::pair<const char*, std::shared_ptr<Node>> cases[] = {{"a panel's colour", create<filled>().root},
+                                                                 {"a picture", create<pictured>().root},
+                                                                 {"a picture in nine slices", create<sliced>().root},
+                                                                 {"a frame of a sheet", create<cut>().root},
+                                                                 {"a stand-in", create<standIn>().root}};
+  for (const auto& [what, root] : cases) EXPECT_EQ(failsUnnamed(*root, folder.root()), 0) << what;
 }
 
 /// Descriptors of /dev/null, one opened at each allocation. Were one closed by a descriptor's owner closing it a
