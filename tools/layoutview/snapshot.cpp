@@ -1,6 +1,7 @@
 #include "tools/layoutview/snapshot.h"
 
 #include <new>
+#include <stdexcept>
 
 #include "platform/canvas.h"
 #include "platform/painter.h"
@@ -99,6 +100,9 @@ Snapshot snapshot(Node& root, Resources& resources, const Box& view) {
     paint(root, resources, snapshot.picture, {across.start, up.start});
   } catch (const std::bad_alloc&) {
     snapshot.problem = "out of memory while drawing, so the picture is incomplete";
+  } catch (const std::runtime_error& error) {
+    // Named with the layout, so that the next is drawn all the same.
+    snapshot.problem = std::string{error.what()} + ", so the picture is incomplete";
   }
   return snapshot;
 }
