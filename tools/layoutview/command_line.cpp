@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -129,10 +130,36 @@ void refuseMistakes(const CLI::App& command) {
   for (const CLI::App* given : command.get_subcommands()) refuseMistakes(*given);
 }
 
+/// The words after the tool's name, the last first as the parser takes them. An empty value given with "=" to an
+/// option of the command is made a word of its own, as in `--out ''`: the parser would take `--out=` for the option
+/// without its value, and the next word for that. An option's value, and each word after "--", stay as they are.
+std::vector<std::string> wordsToParse(const CLI::App& app, int argc, char** argv) {
+  std::vector<std::string> words{argv + 1, argv + argc};
+  const CLI::App* command = &app;
+  for (auto word = words.begin(); word != words.end() && *word != "--"; ++word) {
+    if (command == &app) {
+      const auto named = app.get_subcommands([&](const CLI::App* given) { return given->get_name() == *word; });
+      if (!named.empty()) command = named.front();
+    }
+    const std::size_t equals = word->find('=');
+    const CLI::Option* option =
+        word->starts_with("--") ? command->get_option_no_throw(word->substr(0, equals)) : nullptr;
+    if (!option || option->get_items_expected_max() == 0) continue;
+    if (equals == word->npos) {
+      if (++word == words.end()) break;  // the option's value, whatever it is
+    } else if (equals + 1 == word->size()) {
+      word->pop_back();
+      word = words.emplace(word + 1);
+    }
+  }
+  std::ranges::reverse(words);
+  return words;
+}
+
 /// Parses the command line. Throws, as a `CLI::ParseError`, the first mistake in it, or the help that it asks for.
 void parse(CLI::App& app, int argc, char** argv) {
   try {
-    app.parse(argc, argv);
+    app.parse(wordsToParse(app, argc, argv));
   } catch (const CLI::RequiredError&) {
     // A command, the one thing that the parser requires itself, is missing; a word that it does not take says more.
     refuseMistakes(app);
