@@ -123,7 +123,11 @@ void refuseMistakes(const CLI::App& command) {
                                                                     : "unknown command " + quoted,
                            CLI::ExitCodes::ExtrasError};
   }
+  // The parser takes a word such as "---all" or "-" for a layout; one that begins with "-" before "--" is an option.
   for (const CLI::Option* option : command.get_options()) {
+    const CLI::results_t& words = option->results();
+    if (!positional && option->get_positional() && !words.empty() && words.front().starts_with('-'))
+      throw CLI::ExtrasError{"unknown option \"" + words.front() + '"', CLI::ExitCodes::ExtrasError};
     if (option->count() > 1)
       throw CLI::ArgumentMismatch{option->get_name() + " is given more than once", CLI::ExitCodes::ArgumentMismatch};
   }
