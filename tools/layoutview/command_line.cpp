@@ -39,6 +39,12 @@ std::string layoutNamed(std::string_view name) {
   return shortName(path);
 }
 
+/// Refuses, in words of the tool's own, a value given to a flag with "=" that the parser would not read as true or
+/// false.
+std::string checkFlag(std::string& text) {
+  return CLI::TypeValidator<bool>{}(text).empty() ? "" : '"' + text + "\" is neither true nor false";
+}
+
 /// The `<module>|--all` of a command.
 struct Selection {
   std::optional<std::string> module;
@@ -46,7 +52,8 @@ struct Selection {
 
   void addTo(CLI::App& command) {
     command.add_option("module", module, "<Folder>/<Module>, or the path res/vorpa_res/lyo/<Folder>/<Module>[.cpp]");
-    command.add_flag("--all", all, "Every layout, sorted by path, in place of <module>");
+    command.add_flag("--all", all, "Every layout, sorted by path, in place of <module>")
+        ->check(CLI::Validator{checkFlag, ""});
   }
 
   /// Throws a `CLI::ParseError` unless `command` was given one of the two, and a `LayoutError` for a layout that does
