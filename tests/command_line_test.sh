@@ -117,10 +117,11 @@ cmp -s {decimal,twelfth}/clothes/Layer11.png || fail "--frame 012 is frame 12"
 # is taken for a layout.
 succeeds "{\"module\":\"$strip\"," dump ./res/vorpa_res/lyo/$strip.cpp
 succeeds "{\"module\":\"$strip\"," dump ./res/vorpa_res/lyo/$strip
+succeeds "{\"module\":\"$strip\"," dump ././res/vorpa_res/lyo/$strip.cpp
 succeeds "wrote pathed/$strip.png" render ./res/vorpa_res/lyo/$strip.cpp --out pathed
 lyo=res/vorpa_res/lyo
 for case in $lyo/nosuch/layout:./$lyo/nosuch/layout.cpp $lyo/$lyo/$strip:$lyo/$lyo/$strip \
-  $lyo/$strip.cpp:$strip.cpp.cpp ./$lyo/$strip:././$lyo/$strip.cpp /$strip:/$strip.cpp; do
+  $lyo/$strip.cpp:$strip.cpp.cpp /$strip:/$strip.cpp; do
   "$layoutview" dump "${case#*:}" >out 2>err
   [[ $? == 1 && $(<err) == "layoutview: no layout module at \"${case%%:*}\"" ]] || fail "dump ${case#*:}"
 done

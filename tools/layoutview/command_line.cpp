@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 
 #include "tools/layoutview/module_name.h"
@@ -25,13 +26,14 @@ std::vector<std::string> allModules() {
 constexpr int usageError = 2;
 
 /// The layout that a name on the command line means, as `<Folder>/<Module>`: given so or by its full path, either as
-/// a shell completes the path of its file (`./res/vorpa_res/lyo/<Folder>/<Module>.cpp`). Throws `LayoutError`, naming
-/// the full path, if there is none; a name that is a path of another form is named as it was given.
+/// a shell completes the path of its file (`./res/vorpa_res/lyo/<Folder>/<Module>.cpp`). A relative name is read
+/// lexically normal, so that "./", a doubled "/" and "<Folder>/.." in it mean nothing. Throws `LayoutError`, naming the
+/// full path, if there is none; a name that is absolute, or a path of another form, is named so.
 std::string layoutNamed(std::string_view name) {
-  if (name.starts_with("./")) name.remove_prefix(2);
-  if (name.ends_with(".cpp")) name.remove_suffix(4);
-  std::string path{name};
-  if (!name.starts_with('/') && name.find(ModuleRegistry::pathPrefix) == name.npos) {
+  std::string path =
+      name.starts_with('/') ? std::string{name} : std::filesystem::path{name}.lexically_normal().native();
+  if (path.ends_with(".cpp")) path.resize(path.size() - 4);
+  if (!path.starts_with('/') && path.find(ModuleRegistry::pathPrefix) == path.npos) {
     path.insert(0, ModuleRegistry::pathPrefix);
   }
   // Looked up here, by the whole path, so that no other module is taken for it.
@@ -56,14 +58,15 @@ struct Selection {
         ->check(CLI::Validator{checkFlag, ""});
   }
 
-  /// Throws a `CLI::ParseError` unless `command` was given one of the two, and a `LayoutError` for a layout that does
-  /// not exist.
+  /// Throws a `CLI::ParseError` unless `command` was given one of the two, or if the layout is given empty, and a
+  /// `LayoutError` for a layout that does not exist.
   std::vector<std::string> modules(const CLI::App& command) const {
     if (all == module.has_value()) {
       throw CLI::RequiredError{
           command.get_name() + (all ? " takes a layout or --all, not both" : " needs a layout or --all"),
           CLI::ExitCodes::RequiredError};
     }
+    if (module && module->empty()) throw CLI::ValidationError{"\"\" is no layout", CLI::ExitCodes::ValidationError};
     return all ? allModules() : std::vector{layoutNamed(*module)};
   }
 };
