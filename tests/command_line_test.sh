@@ -60,6 +60,8 @@ succeeds "wrote shots/$strip.png" render $strip --out shots --size 800x600
 succeeds wrote render clothes/Layer11
 succeeds wrote render clothes/Layer11 --out shots --frame 10
 ! cmp -s {preview,shots}/clothes/Layer11.png || fail "--frame changes the picture"
+succeeds wrote render clothes/Layer11 --out first --frame 0
+! cmp -s {preview,first}/clothes/Layer11.png || fail "--frame 0 shows the first frame"
 
 complains common/absent dump common/absent
 complains ../escape render ../escape
@@ -71,8 +73,19 @@ for size in 0x10 10 x 10x-1 10x10x10 99999x10 99999999999999999999x1; do
 done
 stdout=/dev/full complains "standard output" list
 
-# A command line that the tool does not take is named on one line, which says what was typed, with at most one more
-# that points to --help. The status is 2, and nothing is printed or made. Each case is what is named, then the words.
+# A command line that the tool does not take is named on one line, which says what was typed, and one more points to
+# the help of the command that was given. The status is 2, and nothing is printed or made.
+# mistyped TEXT ARGS...: fails unless the tool, given ARGS, names TEXT so.
+mistyped() {
+  "$layoutview" "${@:2}" >out 2>err
+  local status=$? command
+  [[ $status == 2 && ! -s out && ! -e made ]] || fail "${*:2}: status $status"
+  command=$(printf '%s\n' "${@:2}" | grep -m1 -xE 'list|dump|render')
+  [[ $(head -n1 err) == "layoutview: "*"$1"* && $(wc -l <err) == 2 ]] || fail "${*:2}"
+  [[ $(tail -n1 err) == "Try \"layoutview ${command:+$command }--help\"." ]] || fail "${*:2}: the pointer to the help"
+  printable err
+}
+# Each case is what is named, then the words.
 mistakes=(
   'a command is needed|'
   'unknown command "lsit"|lsit'
@@ -88,6 +101,8 @@ mistakes=(
   '--out is given more than once|render common/countDownCommon --out made --out made'
   '--frame is given more than once|render common/countDownCommon --frame 1 --frame 2 --out made'
   '"extra" is not expected|render common/countDownCommon extra --out made'
+  '"--" is not expected|dump -- common/countDownCommon --'
+  '"-x" is not expected|dump -- common/countDownCommon -x'
   '--frame: "abc" is no number from 0 to 2147483647|render common/countDownCommon --frame abc --out made'
   '"2147483648" is no number|render common/countDownCommon --frame 2147483648 --out made'
   '"0x10" is no number|render common/countDownCommon --frame 0x10 --out made'
@@ -97,12 +112,7 @@ mistakes=(
 for case in "${mistakes[@]}"; do
   IFS='|' read -r named words <<<"$case"
   read -ra words <<<"$words"
-  "$layoutview" "${words[@]}" >out 2>err
-  status=$?
-  [[ $status == 2 && ! -s out && ! -e made ]] || fail "${words[*]}: status $status"
-  [[ $(head -n1 err) == "layoutview: "*"$named"* && $(grep -c '^layoutview: ' err) == 1 ]] || fail "${words[*]}"
-  (($(wc -l <err) == 1)) || [[ $(wc -l <err) == 2 && $(tail -n1 err) == *--help* ]] || fail "${words[*]}: lines"
-  printable err
+  mistyped "$named" "${words[@]}"
 done
 succeeds "Usage: layoutview render" render --help
 succeeds "Usage: layoutview" --help
