@@ -96,6 +96,7 @@ mistakes=(
   'dump needs a layout or --all|dump'
   'render needs a layout or --all|render --out made'
   'unknown option "--bogus"|dump --bogus'
+  'unknown option "--out="|dump common/countDownCommon --out='
   'dump takes a layout or --all, not both|dump --all common/countDownCommon'
   '--all is given more than once|render --all --all --out made'
   '--out is given more than once|render common/countDownCommon --out made --out made'
@@ -103,17 +104,28 @@ mistakes=(
   '"extra" is not expected|render common/countDownCommon extra --out made'
   '"--" is not expected|dump -- common/countDownCommon --'
   '"-x" is not expected|dump -- common/countDownCommon -x'
+  'unknown option "---all"|render ---all --out made'
+  'unknown option "-"|dump -'
+  '--all: "banana" is neither true nor false|render --all=banana --out made'
   '--frame: "abc" is no number from 0 to 2147483647|render common/countDownCommon --frame abc --out made'
   '"2147483648" is no number|render common/countDownCommon --frame 2147483648 --out made'
   '"0x10" is no number|render common/countDownCommon --frame 0x10 --out made'
   '--frame|render common/countDownCommon --out made --frame'
   '--size: "2x" is no size|render --all --size 2x --out made'
+  '--size: "" is no size|render --size= common/countDownCommon --out made'
+  '--frame: "" is no number|render common/countDownCommon --frame= 3 --out made'
 )
 for case in "${mistakes[@]}"; do
   IFS='|' read -r named words <<<"$case"
   read -ra words <<<"$words"
   mistyped "$named" "${words[@]}"
 done
+# An empty value given with "=" is that empty value, and the next word is not taken for it.
+complains '"" is no folder for pictures: Invalid argument' render $strip --out= --size=1x1
+complains '"" is no resource folder: Invalid argument' render $strip --assets= --out=unwritten
+[[ ! -e --size=1x1 && ! -e unwritten ]] || fail "an empty value given with = makes nothing"
+# A word that is an option's value is never read as an option.
+succeeds "wrote --size=/$strip.png" render $strip --out --size=
 succeeds "Usage: layoutview render" render --help
 succeeds "Usage: layoutview" --help
 succeeds "{\"module\":\"$strip\"," dump -- $strip
@@ -135,6 +147,9 @@ for case in $lyo/nosuch/layout:./$lyo/nosuch/layout.cpp $lyo/$lyo/$strip:$lyo/$l
   "$layoutview" dump "${case#*:}" >out 2>err
   [[ $? == 1 && $(<err) == "layoutview: no layout module at \"${case%%:*}\"" ]] || fail "dump ${case#*:}"
 done
+# After "--", a word that begins with "-" is a layout.
+complains 'no layout module at "res/vorpa_res/lyo/-"' dump -- -
+complains 'no layout module at "res/vorpa_res/lyo/--size="' render --out unmade -- --size=
 
 mkdir -p blocked/$strip.png empty
 complains "blocked/$strip.png: Is a directory" render $strip --out blocked
