@@ -120,6 +120,7 @@ for case in "${mistakes[@]}"; do
   read -ra words <<<"$words"
   mistyped "$named" "${words[@]}"
 done
+mistyped '"" is no layout' render '' --out made
 # An empty value given with "=" is that empty value, and the next word is not taken for it.
 complains '"" is no folder for pictures: Invalid argument' render $strip --out= --size=1x1
 complains '"" is no resource folder: Invalid argument' render $strip --assets= --out=unwritten
@@ -134,16 +135,17 @@ succeeds wrote render clothes/Layer11 --out decimal --frame 012
 succeeds wrote render clothes/Layer11 --out twelfth --frame 12
 cmp -s {decimal,twelfth}/clothes/Layer11.png || fail "--frame 012 is frame 12"
 
-# A layout may be given by the path of its file, as a shell completes it. One that is then unknown is named by its
-# full path, or as given if that is a path of another form, with the status of a failure; nothing but that whole path
-# is taken for a layout.
-succeeds "{\"module\":\"$strip\"," dump ./res/vorpa_res/lyo/$strip.cpp
-succeeds "{\"module\":\"$strip\"," dump ./res/vorpa_res/lyo/$strip
-succeeds "{\"module\":\"$strip\"," dump ././res/vorpa_res/lyo/$strip.cpp
-succeeds "wrote pathed/$strip.png" render ./res/vorpa_res/lyo/$strip.cpp --out pathed
+# A layout may be given by the path of its file, as a shell completes it, and a relative path is read lexically
+# normal. One that is then unknown is named by its full path so, or as given if that is absolute or a path of another
+# form, with the status of a failure; nothing but that whole path is taken for a layout.
 lyo=res/vorpa_res/lyo
-for case in $lyo/nosuch/layout:./$lyo/nosuch/layout.cpp $lyo/$lyo/$strip:$lyo/$lyo/$strip \
-  $lyo/$strip.cpp:$strip.cpp.cpp /$strip:/$strip.cpp; do
+for given in ./$lyo/$strip.cpp ./$lyo/$strip ././$lyo/$strip.cpp .//$lyo/$strip.cpp res//vorpa_res/lyo/$strip \
+  common//countDownCommon common/../$strip; do
+  succeeds "{\"module\":\"$strip\"," dump "$given"
+done
+succeeds "wrote pathed/$strip.png" render ./$lyo/$strip.cpp --out pathed
+for case in $lyo/nosuch/layout:./$lyo/nosuch/layout.cpp $lyo/nosuch/layout:.//$lyo//nosuch/./layout \
+  $lyo/$lyo/$strip:$lyo/$lyo/$strip $lyo/$strip.cpp:$strip.cpp.cpp /$strip:/$strip.cpp //$strip://$strip; do
   "$layoutview" dump "${case#*:}" >out 2>err
   [[ $? == 1 && $(<err) == "layoutview: no layout module at \"${case%%:*}\"" ]] || fail "dump ${case#*:}"
 done
