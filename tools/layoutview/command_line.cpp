@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <span>
 
 #include "tools/layoutview/module_name.h"
 #include "tools/layoutview/sample_client.h"
@@ -119,10 +120,13 @@ void addRenderOptions(CLI::App& command, RenderArguments& arguments) {
 }
 
 /// Throws, as a `CLI::ParseError`, the first of the mistakes that the parser is set to let through in `command` and
-/// the command under it: an argument that it does not take, or an option given more than once.
-void refuseMistakes(const CLI::App& command) {
+/// the command under it: an argument that it does not take, or an option given more than once. The arguments left
+/// over in `command` from `handedBack` on came after a "--" of the command under it that had no room for them; the
+/// parser drops that "--" and hands them back to `command`.
+void refuseMistakes(const CLI::App& command, std::size_t handedBack = std::string::npos) {
+  const std::vector<std::string> arguments = command.remaining();
   bool positional = false;  // after "--", which the parser keeps among the arguments left over
-  for (const std::string& argument : command.remaining()) {
+  for (const std::string& argument : std::span{arguments}.first(std::min(handedBack, arguments.size()))) {
     if (argument == "--" && !positional) {
       positional = true;
       continue;
@@ -142,6 +146,8 @@ void refuseMistakes(const CLI::App& command) {
       throw CLI::ArgumentMismatch{option->get_name() + " is given more than once", CLI::ExitCodes::ArgumentMismatch};
   }
   for (const CLI::App* given : command.get_subcommands()) refuseMistakes(*given);
+  if (handedBack < arguments.size())
+    throw CLI::ExtrasError{'"' + arguments[handedBack] + "\" is not expected", CLI::ExitCodes::ExtrasError};
 }
 
 /// The words after the tool's name, the last first as the parser takes them. An empty value given with "=" to an
@@ -179,7 +185,9 @@ void parse(CLI::App& app, int argc, char** argv) {
     refuseMistakes(app);
     throw CLI::RequiredError{"a command is needed: list, dump or render", CLI::ExitCodes::RequiredError};
   }
-  refuseMistakes(app);
+  // The tool takes no word before its command, so each is left over in it, and the first of that name is the command.
+  char** const command = std::find(argv + 1, argv + argc, app.get_subcommands().front()->get_name());
+  refuseMistakes(app, command - (argv + 1));
 }
 
 /// One line that says what is wrong, and one that points to the help of the command that it is about.
