@@ -117,6 +117,7 @@ mistakes=(
   '--frame|render common/countDownCommon --out made --frame'
   '--size: "2x" is no size|render --all --size 2x --out made'
   '--size: "" is no size|render --size= common/countDownCommon --out made'
+  '--size: "" is no size|render --all --size= --out made'
   '--frame: "" is no number|render common/countDownCommon --frame= 3 --out made'
 )
 for case in "${mistakes[@]}"; do
