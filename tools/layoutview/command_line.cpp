@@ -87,6 +87,18 @@ std::optional<int> parseSide(std::string_view text) {
   return side;
 }
 
+/// Reads "1280x720". Throws `std::invalid_argument` if it is malformed or no picture could be that size.
+Size parseSize(std::string_view text) {
+  const std::size_t cross = text.find('x');
+  const auto width = parseSide(text.substr(0, cross));
+  const auto height = cross == text.npos ? std::nullopt : parseSide(text.substr(cross + 1));
+  if (!width || !height) {
+    throw std::invalid_argument{"\"" + std::string{text} + "\" is no size: write WxH, each from 1 to " +
+                                std::to_string(largestPictureSide)};
+  }
+  return {1.0 * *width, 1.0 * *height};
+}
+
 /// Refuses what `--size` would refuse, before anything is made.
 std::string checkSize(const std::string& text) {
   try {
@@ -111,7 +123,10 @@ void addRenderOptions(CLI::App& command, RenderArguments& arguments) {
       ->capture_default_str();
   command.add_option("--assets", arguments.assets, "The game's resource root; without it, pictures are stand-in boxes")
       ->type_name("DIR");
-  command.add_option("--size", arguments.size, "Resize the root first, as on a screen of that size")
+  command
+      .add_option_function<std::string>(
+          "--size", [&arguments](const std::string& text) { arguments.size = parseSize(text); },
+          "Resize the root first, as on a screen of that size")
       ->type_name("WxH")
       ->check(CLI::Validator{checkSize, ""});
   command.add_option("--frame", arguments.frame, "Show this frame of the layout's animation")
@@ -235,17 +250,6 @@ std::variant<CommandLine, int> readCommandLine(int argc, char** argv) {
     return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : usageError;
   }
   return commandLine;
-}
-
-Size parseSize(std::string_view text) {
-  const std::size_t cross = text.find('x');
-  const auto width = parseSide(text.substr(0, cross));
-  const auto height = cross == text.npos ? std::nullopt : parseSide(text.substr(cross + 1));
-  if (!width || !height) {
-    throw std::invalid_argument{"\"" + std::string{text} + "\" is no size: write WxH, each from 1 to " +
-                                std::to_string(largestPictureSide)};
-  }
-  return {1.0 * *width, 1.0 * *height};
 }
 
 }  // namespace lyo::view

@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,7 +14,7 @@ namespace lyo::view {
 struct RenderArguments {
   std::string out = "preview";
   std::optional<std::string> assets;
-  std::optional<std::string> size;  ///< Already found to be one that `parseSize` reads.
+  std::optional<Size> size;
   std::optional<int> frame;
 };
 
@@ -30,8 +29,5 @@ struct CommandLine {
 /// Reads the command line. Returns what it asks for; or, once the help that it asks for or its first mistake is
 /// printed, the status to exit with. Throws a `LayoutError` for a layout named in it that does not exist.
 std::variant<CommandLine, int> readCommandLine(int argc, char** argv);
-
-/// Reads "1280x720". Throws `std::invalid_argument` if it is malformed or no picture could be that size.
-Size parseSize(std::string_view text);
 
 }  // namespace lyo::view

@@ -68,8 +68,7 @@ private:
 
 /// Returns false if any asset was missing or broken, or any picture incomplete or not written.
 bool renderToFiles(const std::vector<std::string>& modules, const view::RenderArguments& arguments) {
-  view::RenderOptions options{.frame = arguments.frame};
-  if (arguments.size) options.size = view::parseSize(*arguments.size);
+  const view::RenderOptions options{.size = arguments.size, .frame = arguments.frame};
   const auto resources = std::make_shared<platform::Resources>(arguments.assets);
   // A machine font that is refused is named before anything is made, if a layout needs it, as a layout that does not
   // exist is named while the command line is read.
