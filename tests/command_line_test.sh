@@ -150,7 +150,8 @@ for given in ./$lyo/$strip.cpp ./$lyo/$strip ././$lyo/$strip.cpp .//$lyo/$strip.
 done
 succeeds "wrote pathed/$strip.png" render ./$lyo/$strip.cpp --out pathed
 for case in $lyo/nosuch/layout:./$lyo/nosuch/layout.cpp $lyo/nosuch/layout:.//$lyo//nosuch/./layout \
-  $lyo/$lyo/$strip:$lyo/$lyo/$strip $lyo/$strip.cpp:$strip.cpp.cpp /$strip:/$strip.cpp //$strip://$strip; do
+  $lyo/$lyo/$strip:$lyo/$lyo/$strip $lyo/$strip.cpp:$strip.cpp.cpp /$strip:/$strip.cpp //$strip://$strip \
+  $lyo/common/.cpp:common/.cpp; do
   "$layoutview" dump "${case#*:}" >out 2>err
   [[ $? == 1 && $(<err) == "layoutview: no layout module at \"${case%%:*}\"" ]] || fail "dump ${case#*:}"
 done

@@ -33,7 +33,7 @@ constexpr int usageError = 2;
 std::string layoutNamed(std::string_view name) {
   std::string path =
       name.starts_with('/') ? std::string{name} : std::filesystem::path{name}.lexically_normal().native();
-  if (path.ends_with(".cpp")) path.resize(path.size() - 4);
+  if (std::filesystem::path{path}.extension() == ".cpp") path.resize(path.size() - 4);
   if (!path.starts_with('/') && path.find(ModuleRegistry::pathPrefix) == path.npos) {
     path.insert(0, ModuleRegistry::pathPrefix);
   }
