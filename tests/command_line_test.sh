@@ -78,6 +78,8 @@ succeeds "wrote shots/$strip.png" render $strip --out shots --size 800x600
 succeeds wrote render clothes/Layer11
 succeeds wrote render clothes/Layer11 --out shots --frame 10
 ! cmp -s {preview,shots}/clothes/Layer11.png || fail "--frame changes the picture"
+succeeds wrote render clothes/Layer11 --out first --frame 0
+! cmp -s {preview,first}/clothes/Layer11.png || fail "--frame 0 shows the first frame"
 
 complains common/absent dump common/absent
 complains ../escape render ../escape
@@ -89,8 +91,19 @@ for size in 0x10 10 x 10x-1 10x10x10 99999x10 99999999999999999999x1; do
 done
 stdout=/dev/full complains "standard output" list
 
-# A command line that the tool does not take is named on one line, which says what was typed, with at most one more
-# that points to --help. The status is 2, and nothing is printed or made. Each case is what is named, then the words.
+# A command line that the tool does not take is named on one line, which says what was typed, and one more points to
+# the help of the command that was given. The status is 2, and nothing is printed or made.
+# mistyped TEXT ARGS...: fails unless the tool, given ARGS, names TEXT so.
+mistyped() {
+  "$layoutview" "${@:2}" >out 2>err
+  local status=$? command
+  [[ $status == 2 && ! -s out && ! -e made ]] || fail "${*:2}: status $status"
+  command=$(printf '%s\n' "${@:2}" | grep -m1 -xE 'list|dump|render')
+  [[ $(head -n1 err) == "layoutview: "*"$1"* && $(wc -l <err) == 2 ]] || fail "${*:2}"
+  [[ $(tail -n1 err) == "Try \"layoutview ${command:+$command }--help\"." ]] || fail "${*:2}: the pointer to the help"
+  printable err
+}
+# Each case is what is named, then the words.
 mistakes=(
   'a command is needed|'
   'unknown command "lsit"|lsit'
@@ -101,27 +114,42 @@ mistakes=(
   'dump needs a layout or --all|dump'
   'render needs a layout or --all|render --out made'
   'unknown option "--bogus"|dump --bogus'
+  'unknown option "--out="|dump common/countDownCommon --out='
   'dump takes a layout or --all, not both|dump --all common/countDownCommon'
   '--all is given more than once|render --all --all --out made'
   '--out is given more than once|render common/countDownCommon --out made --out made'
   '--frame is given more than once|render common/countDownCommon --frame 1 --frame 2 --out made'
   '"extra" is not expected|render common/countDownCommon extra --out made'
+  '"--" is not expected|dump -- common/countDownCommon --'
+  '"-x" is not expected|dump -- common/countDownCommon -x'
+  '"x" is not expected|dump common/countDownCommon -- x'
+  '"--" is not expected|dump common/countDownCommon -- --'
+  '"--out" is not expected|render common/countDownCommon -- --out made'
+  '"x" is not expected|list -- x'
+  'unknown option "---all"|render ---all --out made'
+  'unknown option "-"|dump -'
+  '--all: "banana" is neither true nor false|render --all=banana --out made'
   '--frame: "abc" is no number from 0 to 2147483647|render common/countDownCommon --frame abc --out made'
   '"2147483648" is no number|render common/countDownCommon --frame 2147483648 --out made'
   '"0x10" is no number|render common/countDownCommon --frame 0x10 --out made'
   '--frame|render common/countDownCommon --out made --frame'
   '--size: "2x" is no size|render --all --size 2x --out made'
+  '--size: "" is no size|render --size= common/countDownCommon --out made'
+  '--size: "" is no size|render --all --size= --out made'
+  '--frame: "" is no number|render common/countDownCommon --frame= 3 --out made'
 )
 for case in "${mistakes[@]}"; do
   IFS='|' read -r named words <<<"$case"
   read -ra words <<<"$words"
-  "$layoutview" "${words[@]}" >out 2>err
-  status=$?
-  [[ $status == 2 && ! -s out && ! -e made ]] || fail "${words[*]}: status $status"
-  [[ $(head -n1 err) == "layoutview: "*"$named"* && $(grep -c '^layoutview: ' err) == 1 ]] || fail "${words[*]}"
-  (($(wc -l <err) == 1)) || [[ $(wc -l <err) == 2 && $(tail -n1 err) == *--help* ]] || fail "${words[*]}: lines"
-  printable err
+  mistyped "$named" "${words[@]}"
 done
+mistyped '"" is no layout' render '' --out made
+# An empty value given with "=" is that empty value, and the next word is not taken for it.
+complains '"" is no folder for pictures: Invalid argument' render $strip --out= --size=1x1
+complains '"" is no resource folder: Invalid argument' render $strip --assets= --out=unwritten
+[[ ! -e --size=1x1 && ! -e unwritten ]] || fail "an empty value given with = makes nothing"
+# A word that is an option's value is never read as an option.
+succeeds "wrote --size=/$strip.png" render $strip --out --size=
 succeeds "Usage: layoutview render" render --help
 succeeds "Usage: layoutview" --help
 succeeds "{\"module\":\"$strip\"," dump -- $strip
@@ -130,18 +158,24 @@ succeeds wrote render clothes/Layer11 --out decimal --frame 012
 succeeds wrote render clothes/Layer11 --out twelfth --frame 12
 cmp -s {decimal,twelfth}/clothes/Layer11.png || fail "--frame 012 is frame 12"
 
-# A layout may be given by the path of its file, as a shell completes it. One that is then unknown is named by its
-# full path, or as given if that is a path of another form, with the status of a failure; nothing but that whole path
-# is taken for a layout.
-succeeds "{\"module\":\"$strip\"," dump ./res/vorpa_res/lyo/$strip.cpp
-succeeds "{\"module\":\"$strip\"," dump ./res/vorpa_res/lyo/$strip
-succeeds "wrote pathed/$strip.png" render ./res/vorpa_res/lyo/$strip.cpp --out pathed
+# A layout may be given by the path of its file, as a shell completes it, and a relative path is read lexically
+# normal. One that is then unknown is named by its full path so, or as given if that is absolute or a path of another
+# form, with the status of a failure; nothing but that whole path is taken for a layout.
 lyo=res/vorpa_res/lyo
-for case in $lyo/nosuch/layout:./$lyo/nosuch/layout.cpp $lyo/$lyo/$strip:$lyo/$lyo/$strip \
-  $lyo/$strip.cpp:$strip.cpp.cpp ./$lyo/$strip:././$lyo/$strip.cpp /$strip:/$strip.cpp; do
+for given in ./$lyo/$strip.cpp ./$lyo/$strip ././$lyo/$strip.cpp .//$lyo/$strip.cpp res//vorpa_res/lyo/$strip \
+  common//countDownCommon common/../$strip; do
+  succeeds "{\"module\":\"$strip\"," dump "$given"
+done
+succeeds "wrote pathed/$strip.png" render ./$lyo/$strip.cpp --out pathed
+for case in $lyo/nosuch/layout:./$lyo/nosuch/layout.cpp $lyo/nosuch/layout:.//$lyo//nosuch/./layout \
+  $lyo/$lyo/$strip:$lyo/$lyo/$strip $lyo/$strip.cpp:$strip.cpp.cpp /$strip:/$strip.cpp //$strip://$strip \
+  $lyo/common/.cpp:common/.cpp; do
   "$layoutview" dump "${case#*:}" >out 2>err
   [[ $? == 1 && $(<err) == "layoutview: no layout module at \"${case%%:*}\"" ]] || fail "dump ${case#*:}"
 done
+# After "--", a word that begins with "-" is a layout.
+complains 'no layout module at "res/vorpa_res/lyo/-"' dump -- -
+complains 'no layout module at "res/vorpa_res/lyo/--size="' render --out unmade -- --size=
 
 mkdir -p blocked/$strip.png empty
 complains "blocked/$strip.png: Is a directory" render $strip --out blocked

@@ -1,7 +1,6 @@
 #include "tools/layoutview/render.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "layout_model/visit.h"
 #include "platform/player.h"
@@ -11,12 +10,6 @@
 
 namespace lyo::view {
 namespace {
-
-std::optional<int> parseSide(std::string_view text) {
-  const std::optional<int> side = parseNumber(text);
-  if (!side || *side < 1 || *side > largestPictureSide) return std::nullopt;
-  return side;
-}
 
 /// Whether drawing a node may call for the default font: for text with no font of its own that can be had, or for
 /// digits whose strip may be missing.
@@ -41,13 +34,6 @@ private:
 };
 
 }  // namespace
-
-std::optional<int> parseNumber(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || end != text.data() + text.size() || number < 0) return std::nullopt;
-  return number;
-}
 
 void fetchDefaultFontFor(std::span<const std::string> modules, platform::Resources& resources) {
   try {
@@ -77,17 +63,6 @@ Snapshot render(std::string_view module, const std::shared_ptr<platform::Resourc
   if (options.frame) platform::Player{result.animation}.show(*options.frame);
   const platform::Box view = fullScreen ? platform::Box::of(root.size()) : extentOf(root, *resources);
   return snapshot(root, *resources, view);
-}
-
-Size parseSize(std::string_view text) {
-  const std::size_t cross = text.find('x');
-  const auto width = parseSide(text.substr(0, cross));
-  const auto height = cross == text.npos ? std::nullopt : parseSide(text.substr(cross + 1));
-  if (!width || !height) {
-    throw std::invalid_argument{"\"" + std::string{text} + "\" is no size: write WxH, each from 1 to " +
-                                std::to_string(largestPictureSide)};
-  }
-  return {1.0 * *width, 1.0 * *height};
 }
 
 }  // namespace lyo::view

@@ -27,11 +27,4 @@ Snapshot render(std::string_view module, const std::shared_ptr<platform::Resourc
 /// is made; unless drawing none of `modules` may call for it, which is then left to be drawn.
 void fetchDefaultFontFor(std::span<const std::string> modules, platform::Resources& resources);
 
-/// A number from 0 up, in decimal with nothing else around it; nothing if `text` is not one or the number is too large
-/// for an `int`.
-std::optional<int> parseNumber(std::string_view text);
-
-/// Reads "1280x720". Throws `std::invalid_argument` if it is malformed or no picture could be that size.
-Size parseSize(std::string_view text);
-
 }  // namespace lyo::view
