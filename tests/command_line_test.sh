@@ -137,6 +137,7 @@ mistakes=(
   '--size: "" is no size|render --size= common/countDownCommon --out made'
   '--size: "" is no size|render --all --size= --out made'
   '--frame: "" is no number|render common/countDownCommon --frame= 3 --out made'
+  '--assets: "" is no resource folder|render common/countDownCommon --assets= --out=made'
 )
 for case in "${mistakes[@]}"; do
   IFS='|' read -r named words <<<"$case"
@@ -146,8 +147,7 @@ done
 mistyped '"" is no layout' render '' --out made
 # An empty value given with "=" is that empty value, and the next word is not taken for it.
 complains '"" is no folder for pictures: Invalid argument' render $strip --out= --size=1x1
-complains '"" is no resource folder: Invalid argument' render $strip --assets= --out=unwritten
-[[ ! -e --size=1x1 && ! -e unwritten ]] || fail "an empty value given with = makes nothing"
+[[ ! -e --size=1x1 ]] || fail "an empty value given with = makes nothing"
 # A word that is an option's value is never read as an option.
 succeeds "wrote --size=/$strip.png" render $strip --out --size=
 succeeds "Usage: layoutview render" render --help

@@ -117,12 +117,16 @@ std::string readFrame(std::string& text) {
   return {};
 }
 
+/// Refuses a resource folder given empty, which would name no folder, as an empty size or frame is refused.
+std::string checkFolder(const std::string& text) { return text.empty() ? "\"\" is no resource folder" : ""; }
+
 void addRenderOptions(CLI::App& command, RenderArguments& arguments) {
   command.add_option("--out", arguments.out, "Write <DIR>/<Folder>/<Module>.png")
       ->type_name("DIR")
       ->capture_default_str();
   command.add_option("--assets", arguments.assets, "The game's resource root; without it, pictures are stand-in boxes")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(CLI::Validator{checkFolder, ""});
   command
       .add_option_function<std::string>(
           "--size", [&arguments](const std::string& text) { arguments.size = parseSize(text); },
