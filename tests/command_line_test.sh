@@ -69,7 +69,9 @@ complains --frame render $strip --frame -1
 for size in 0x10 10 x 10x-1 10x10x10 99999x10 99999999999999999999x1; do
   complains "\"$size\"" render $strip --size $size
 done
-stdout=/dev/full complains "standard output" list
+for command in list "render $strip --out full"; do
+  stdout=/dev/full complains "standard output" $command
+done
 
 # A command line that the tool does not take is named on one line, which says what was typed, with at most one more
 # that points to --help. The status is 2, and nothing is printed or made. Each case is what is named, then the words.
@@ -218,6 +220,35 @@ for signal in HUP INT TERM; do
 done
 interrupted --ignore-signal=INT INT || fail "an ignored SIGINT is ignored"
 cmp -s {whole,interrupted}/$strip.png || fail "an ignored SIGINT leaves the picture whole"
+
+# A run that a signal ends has named, each on a line of its own, every picture that it left but the one that was being
+# written. The signal comes at a picture far enough on that more than a buffer of lines was printed before it.
+{ INTERRUPT_AT=150 INTERRUPT_WITH=$(kill -l TERM) LD_PRELOAD="$interrupting_write" "$layoutview" render --all \
+  --out ended >ended.log 2>err; } 2>/dev/null
+(($? == 128 + $(kill -l TERM))) || fail "SIGTERM ends render --all"
+[[ $(find ended -type f | wc -l) == 150 ]] || fail "SIGTERM ends render --all at the picture that it came in"
+[[ $(tail -c1 ended.log) == "" ]] && ! grep -vx 'wrote ended/[^/]*/[^/]*\.png' ended.log ||
+  fail "SIGTERM cuts a line of render --all"
+named=$(sed 's/^wrote //' ended.log | sort | comm -12 - <(find ended -type f | sort) | wc -l)
+((named == $(wc -l <ended.log) && named >= 149)) || fail "SIGTERM leaves pictures unnamed: $named named"
+
+# Nothing is printed while signals wait, so that a pipe that nobody reads cannot keep them waiting. This one is filled
+# first, and the tool is sent SIGTERM once it has written a picture and waits to name it; a SIGKILL ends it if not.
+exec 3> >(exec sleep 60 >/dev/null 2>&1)
+reader=$!
+timeout 0.5 cat /dev/zero >&3
+"$layoutview" render --all --out unread >&3 2>/dev/null &
+blocked=$!
+exec 3>&-
+for ((tries = 0; tries < 100; tries++)); do compgen -G 'unread/*/*.png' >/dev/null && break; sleep 0.1; done
+sleep 0.2
+kill -TERM $blocked
+{ sleep 5 && kill -KILL $blocked; } >/dev/null 2>&1 &
+watchdog=$!
+wait $blocked
+status=$?
+kill $watchdog $reader
+((status == 128 + $(kill -l TERM))) || fail "a full pipe keeps SIGTERM from ending the tool: status $status"
 
 # The machine's font, if it is refused, is named by its path. This one is padded past the largest font there may be.
 machine=$PWD/machine
