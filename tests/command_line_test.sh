@@ -142,15 +142,17 @@ for folder in "${!reasons[@]}"; do
   [[ $(wc -l <err) == 1 && ! -s out && ! -e unwritten ]] || fail "--assets $folder draws nothing"
 done
 
-# So is a folder for the pictures that cannot be made, or one given empty.
-for case in "plain/shots:Not a directory" ":Invalid argument"; do
+# So is a folder for the pictures that cannot be made, or one given empty, and the folders made for it are removed.
+long=$(printf '%0256d' 0)  # longer than a file system lets a name be
+for case in "plain/shots:Not a directory" ":Invalid argument" "made/above/$long:File name too long"; do
   given=${case%%:*}
   complains "\"$given\" is no folder for pictures: ${case#*:}" render --all --out "$given"
   [[ $(wc -l <err) == 1 && ! -s out ]] || fail "--out '$given' draws nothing"
+  [[ ! -e made ]] || fail "--out '$given' leaves a folder that the tool made"
 done
 
-# So is a folder for the pictures that an ordinary user may not search or write, as that user meets it. The tool is
-# copied here, where that user can reach it wherever the build lies.
+# So is a folder for the pictures that an ordinary user may not search or write, as that user meets it, and one to be
+# made under it, by the reason met first. The tool is copied here, where that user can reach it wherever the build lies.
 chmod 755 "$scratch"
 cp "$layoutview" ./layoutview
 as_user() {
@@ -163,7 +165,7 @@ as_user() {
 mkdir -p unsearchable unwritable
 chmod 666 unsearchable
 chmod 555 unwritable
-for folder in unsearchable unwritable; do
+for folder in unsearchable unwritable unwritable/made/deeper; do
   layoutview=as_user complains "\"$folder\" is no folder for pictures: Permission denied" render --all --out $folder
   [[ $(wc -l <err) == 1 && ! -s out ]] || fail "--out $folder draws nothing"
 done
