@@ -258,13 +258,16 @@ mkdir -p machine/fonts
 cp "$font" machine/fonts/padded.ttc
 truncate -s 300M machine/fonts/padded.ttc
 echo "<fontconfig><dir>$machine/fonts</dir><cachedir>$machine/cache</cachedir></fontconfig>" >machine/fonts.conf
-# It is named once, before anything is made, for one layout or all, while a layout without text is drawn.
+# It is named once, before anything is made, for one layout or all, while a layout without text, or whose only text
+# node is a button without a title, is drawn.
 export FONTCONFIG_FILE=$machine/fonts.conf
 for layouts in $strip --all; do
   complains "layoutview: $machine/fonts/padded.ttc: the file has 314572800 bytes" render $layouts --out machine-out
   [[ ! -e machine-out ]] || fail "a refused machine's font leaves nothing made for $layouts"
 done
-succeeds "wrote machine-out/clothes/Layer11.png" render clothes/Layer11 --out machine-out
+for layout in clothes/Layer11 bag/tips_btn; do
+  succeeds "wrote machine-out/$layout.png" render $layout --out machine-out
+done
 unset FONTCONFIG_FILE
 # So is one that Fontconfig has found whole, and that is then no font, or no file, behind the link that it is known by.
 # The folder that Fontconfig looks in is left as it was, so that what it found is kept in its cache.
