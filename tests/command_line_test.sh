@@ -4,7 +4,8 @@ set -uo pipefail
 layoutview=$1
 interrupting_write=$2
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# Removed by this shell alone: a subshell that a signal ends before it has let go of the trap runs the trap too.
+trap '((BASHPID == $$)) && rm -rf "$scratch"' EXIT
 cd "$scratch" || exit
 strip=common/countDownCommon
 
