@@ -130,6 +130,7 @@ done
 
 mkdir -p blocked/$strip.png empty
 complains "blocked/$strip.png: Is a directory" render $strip --out blocked
+[[ ! -s out ]] || fail "a picture that cannot be written is named as written"
 complains blocked/$strip.png render --all --out blocked
 [[ -s blocked/godbiggift/gift_award_win.png ]] || fail "a picture that cannot be written does not stop the others"
 complains vorpa_res/ui/common_/0.plist render $strip --assets empty --out partial
