@@ -4,7 +4,8 @@ set -uo pipefail
 layoutview=$1
 interrupting_write=$2
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# Removed by this shell alone: a subshell that a signal ends before it has let go of the trap runs the trap too.
+trap '((BASHPID == $$)) && rm -rf "$scratch"' EXIT
 cd "$scratch" || exit
 strip=common/countDownCommon
 
@@ -89,7 +90,9 @@ complains --frame render $strip --frame -1
 for size in 0x10 10 x 10x-1 10x10x10 99999x10 99999999999999999999x1; do
   complains "\"$size\"" render $strip --size $size
 done
-stdout=/dev/full complains "standard output" list
+for command in list "render $strip --out full"; do
+  stdout=/dev/full complains "standard output" $command
+done
 
 # A command line that the tool does not take is named on one line, which says what was typed, and one more points to
 # the help of the command that was given. The status is 2, and nothing is printed or made.
@@ -179,6 +182,7 @@ complains 'no layout module at "res/vorpa_res/lyo/--size="' render --out unmade 
 
 mkdir -p blocked/$strip.png empty
 complains "blocked/$strip.png: Is a directory" render $strip --out blocked
+[[ ! -s out ]] || fail "a picture that cannot be written is named as written"
 complains blocked/$strip.png render --all --out blocked
 [[ -s blocked/godbiggift/gift_award_win.png ]] || fail "a picture that cannot be written does not stop the others"
 complains vorpa_res/ui/common_/0.plist render $strip --assets empty --out partial
@@ -192,15 +196,17 @@ for folder in "${!reasons[@]}"; do
   [[ $(wc -l <err) == 1 && ! -s out && ! -e unwritten ]] || fail "--assets $folder draws nothing"
 done
 
-# So is a folder for the pictures that cannot be made, or one given empty.
-for case in "plain/shots:Not a directory" ":Invalid argument"; do
+# So is a folder for the pictures that cannot be made, or one given empty, and the folders made for it are removed.
+long=$(printf '%0256d' 0)  # longer than a file system lets a name be
+for case in "plain/shots:Not a directory" ":Invalid argument" "made/above/$long:File name too long"; do
   given=${case%%:*}
   complains "\"$given\" is no folder for pictures: ${case#*:}" render --all --out "$given"
   [[ $(wc -l <err) == 1 && ! -s out ]] || fail "--out '$given' draws nothing"
+  [[ ! -e made ]] || fail "--out '$given' leaves a folder that the tool made"
 done
 
-# So is a folder for the pictures that an ordinary user may not search or write, as that user meets it. The tool is
-# copied here, where that user can reach it wherever the build lies.
+# So is a folder for the pictures that an ordinary user may not search or write, as that user meets it, and one to be
+# made under it, by the reason met first. The tool is copied here, where that user can reach it wherever the build lies.
 chmod 755 "$scratch"
 cp "$layoutview" ./layoutview
 as_user() {
@@ -213,7 +219,7 @@ as_user() {
 mkdir -p unsearchable unwritable
 chmod 666 unsearchable
 chmod 555 unwritable
-for folder in unsearchable unwritable; do
+for folder in unsearchable unwritable unwritable/made/deeper; do
   layoutview=as_user complains "\"$folder\" is no folder for pictures: Permission denied" render --all --out $folder
   [[ $(wc -l <err) == 1 && ! -s out ]] || fail "--out $folder draws nothing"
 done
@@ -271,19 +277,51 @@ done
 interrupted --ignore-signal=INT INT || fail "an ignored SIGINT is ignored"
 cmp -s {whole,interrupted}/$strip.png || fail "an ignored SIGINT leaves the picture whole"
 
+# A run that a signal ends has named, each on a line of its own, every picture that it left but the one that was being
+# written. The signal comes at a picture far enough on that more than a buffer of lines was printed before it.
+{ INTERRUPT_AT=150 INTERRUPT_WITH=$(kill -l TERM) LD_PRELOAD="$interrupting_write" "$layoutview" render --all \
+  --out ended >ended.log 2>err; } 2>/dev/null
+(($? == 128 + $(kill -l TERM))) || fail "SIGTERM ends render --all"
+[[ $(find ended -type f | wc -l) == 150 ]] || fail "SIGTERM ends render --all at the picture that it came in"
+[[ $(tail -c1 ended.log) == "" ]] && ! grep -vx 'wrote ended/[^/]*/[^/]*\.png' ended.log ||
+  fail "SIGTERM cuts a line of render --all"
+named=$(sed 's/^wrote //' ended.log | sort | comm -12 - <(find ended -type f | sort) | wc -l)
+((named == $(wc -l <ended.log) && named >= 149)) || fail "SIGTERM leaves pictures unnamed: $named named"
+
+# Nothing is printed while signals wait, so that a pipe that nobody reads cannot keep them waiting. This one is filled
+# first, and the tool is sent SIGTERM once it has written a picture and waits to name it; a SIGKILL ends it if not.
+exec 3> >(exec sleep 60 >/dev/null 2>&1)
+reader=$!
+timeout 0.5 cat /dev/zero >&3
+"$layoutview" render --all --out unread >&3 2>/dev/null &
+blocked=$!
+exec 3>&-
+for ((tries = 0; tries < 100; tries++)); do compgen -G 'unread/*/*.png' >/dev/null && break; sleep 0.1; done
+sleep 0.2
+kill -TERM $blocked
+{ sleep 5 && kill -KILL $blocked; } >/dev/null 2>&1 &
+watchdog=$!
+wait $blocked
+status=$?
+kill $watchdog $reader
+((status == 128 + $(kill -l TERM))) || fail "a full pipe keeps SIGTERM from ending the tool: status $status"
+
 # The machine's font, if it is refused, is named by its path. This one is padded past the largest font there may be.
 machine=$PWD/machine
 mkdir -p machine/fonts
 cp "$font" machine/fonts/padded.ttc
 truncate -s 300M machine/fonts/padded.ttc
 echo "<fontconfig><dir>$machine/fonts</dir><cachedir>$machine/cache</cachedir></fontconfig>" >machine/fonts.conf
-# It is named once, before anything is made, for one layout or all, while a layout without text is drawn.
+# It is named once, before anything is made, for one layout or all, while a layout without text, or whose only text
+# node is a button without a title, is drawn.
 export FONTCONFIG_FILE=$machine/fonts.conf
 for layouts in $strip --all; do
   complains "layoutview: $machine/fonts/padded.ttc: the file has 314572800 bytes" render $layouts --out machine-out
   [[ ! -e machine-out ]] || fail "a refused machine's font leaves nothing made for $layouts"
 done
-succeeds "wrote machine-out/clothes/Layer11.png" render clothes/Layer11 --out machine-out
+for layout in clothes/Layer11 bag/tips_btn; do
+  succeeds "wrote machine-out/$layout.png" render $layout --out machine-out
+done
 unset FONTCONFIG_FILE
 # So is one that Fontconfig has found whole, and that is then no font, or no file, behind the link that it is known by.
 # The folder that Fontconfig looks in is left as it was, so that what it found is kept in its cache.

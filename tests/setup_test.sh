@@ -33,27 +33,27 @@ as_user() {
   fi
 }
 
-# install_missing_as_user PATH: the set-up, with PATH, asked for bash and a package that is missing.
-missing=lyo-no-such-package
+# install_missing_as_user PATH: the set-up, with PATH, asked for two packages that are missing with bash between them.
+missing=(lyo-no-such-package lyo-no-other-package)
 install_missing_as_user() {
-  as_user env PATH="$1" bash -c 'set -e; source scripts/setup.sh; install_missing bash "$0"; echo installed' \
-    "$missing" >out 2>err
+  as_user env PATH="$1" bash -c 'set -e; source scripts/setup.sh; install_missing "$0" bash "$1"; echo installed' \
+    "${missing[@]}" >out 2>err
   status=$?
   ((status == 1)) || fail "status $status, not 1"
   [[ ! -s out ]] || fail "went on: $(cat out)"
-  grep -qF "apt-get update && apt-get install $missing" err || fail "the command that installs it is not given"
+  grep -qF "apt-get update && apt-get install ${missing[*]}" err || fail "the command that installs them is not given"
   ! grep -qF "bash" err || fail "names a package that is installed"
 }
 
 install_missing_as_user "$scratch/bin"
 [[ $(wc -l <err) == 1 ]] || fail "not one message"
-grep -qF "missing: $missing." err || fail "the missing package is not named"
+grep -qF "missing: ${missing[*]}." err || fail "the missing packages are not named"
 
 # A sudo that this user may not use: after what it says, the packages and the command are named all the same.
 mkdir refusing
 printf '#!/bin/sh\necho "sudo: a password is required" >&2\nexit 1\n' >refusing/sudo
 chmod 755 refusing refusing/sudo
 install_missing_as_user "$scratch/refusing:$scratch/bin"
-grep -qF "could not be installed: $missing;" err || fail "the refused install is not named as such"
+grep -qF "could not be installed: ${missing[*]};" err || fail "the refused install is not named as such"
 
 echo "All passed"

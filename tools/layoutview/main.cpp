@@ -104,7 +104,9 @@ bool renderToFiles(const std::vector<std::string>& modules, const view::RenderAr
         const SignalsHeldBack heldBack;
         snapshot->picture.writePng(file);
       }
-      std::cout << "wrote " << view::visible(file.string()) << '\n';
+      // Written once signals are let through, so that a pipe that nobody reads cannot hold them back, and flushed at
+      // once, so that a run that a signal ends has named every picture that it left but the last.
+      std::cout << "wrote " << view::visible(file.string()) << std::endl;
     } catch (const std::exception& error) {
       complain(module + ": " + error.what());
       whole = false;
