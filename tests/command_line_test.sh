@@ -132,6 +132,7 @@ mistakes=(
   'unknown option "---all"|render ---all --out made'
   'unknown option "-"|dump -'
   '--all: "banana" is neither true nor false|render --all=banana --out made'
+  '--all: "" is neither true nor false|render --all= --out made'
   '--frame: "abc" is no number from 0 to 2147483647|render common/countDownCommon --frame abc --out made'
   '"2147483648" is no number|render common/countDownCommon --frame 2147483648 --out made'
   '"0x10" is no number|render common/countDownCommon --frame 0x10 --out made'

@@ -171,8 +171,9 @@ void refuseMistakes(const CLI::App& command, std::size_t handedBack = std::strin
 
 /// The words after the tool's name, the last first as the parser takes them. An empty value given with "=" to an
 /// option of the command is made a word of its own, as in `--out ''`: the parser would take `--out=` for the option
-/// without its value, and the next word for that. An option's value, and each word after "--", stay as they are.
-std::vector<std::string> wordsToParse(const CLI::App& app, int argc, char** argv) {
+/// without its value, and the next word for that. An option's value, and each word after "--", stay as they are. The
+/// first flag given an empty value with "=" is put in `emptyFlag`: the parser would take it for the flag alone.
+std::vector<std::string> wordsToParse(const CLI::App& app, int argc, char** argv, std::string& emptyFlag) {
   std::vector<std::string> words{argv + 1, argv + argc};
   const CLI::App* command = &app;
   for (auto word = words.begin(); word != words.end() && *word != "--"; ++word) {
@@ -183,7 +184,11 @@ std::vector<std::string> wordsToParse(const CLI::App& app, int argc, char** argv
     const std::size_t equals = word->find('=');
     const CLI::Option* option =
         word->starts_with("--") ? command->get_option_no_throw(word->substr(0, equals)) : nullptr;
-    if (!option || option->get_items_expected_max() == 0) continue;
+    if (!option) continue;
+    if (option->get_items_expected_max() == 0) {
+      if (equals + 1 == word->size() && emptyFlag.empty()) emptyFlag = option->get_name();
+      continue;
+    }
     if (equals == word->npos) {
       if (++word == words.end()) break;  // the option's value, whatever it is
     } else if (equals + 1 == word->size()) {
@@ -197,12 +202,16 @@ std::vector<std::string> wordsToParse(const CLI::App& app, int argc, char** argv
 
 /// Parses the command line. Throws, as a `CLI::ParseError`, the first mistake in it, or the help that it asks for.
 void parse(CLI::App& app, int argc, char** argv) {
+  std::string emptyFlag;
   try {
-    app.parse(wordsToParse(app, argc, argv));
+    app.parse(wordsToParse(app, argc, argv, emptyFlag));
   } catch (const CLI::RequiredError&) {
     // A command, the one thing that the parser requires itself, is missing; a word that it does not take says more.
     refuseMistakes(app);
     throw CLI::RequiredError{"a command is needed: list, dump or render", CLI::ExitCodes::RequiredError};
+  }
+  if (!emptyFlag.empty()) {
+    throw CLI::ValidationError{emptyFlag + ": \"\" is neither true nor false", CLI::ExitCodes::ValidationError};
   }
   // The tool takes no word before its command, so each is left over in it, and the first of that name is the command.
   char** const command = std::find(argv + 1, argv + argc, app.get_subcommands().front()->get_name());
