@@ -33,15 +33,6 @@
 
 namespace {
 
-// The sanitizer brings an allocator of its own, which a program may not replace.
-#ifdef __has_feature
-#if __has_feature(address_sanitizer)
-#define OWN_ALLOCATOR
-#endif
-#elif defined(__SANITIZE_ADDRESS__)
-#define OWN_ALLOCATOR
-#endif
-
 bool failing = false;
 /// While positive, how many allocations are still to come up to the one that throws, which sets it back to nought.
 long failingIn = 0;
@@ -149,7 +140,7 @@ extern "C" ssize_t write(int descriptor, const void* bytes, std::size_t size) {
   return interrupted() ? -1 : syscall(SYS_write, descriptor, bytes, size);
 }
 
-#ifndef OWN_ALLOCATOR
+#ifndef LYO_UNDER_ADDRESS_SANITIZER
 extern "C" void* __libc_malloc(std::size_t size);
 extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
 extern "C" void* __libc_realloc(void* block, std::size_t size);
@@ -337,7 +328,7 @@ long failsUnnamed(Node& root, const std::filesystem::path& folder) {
 }
 
 TEST(FailingAllocation, APictureIsPaintedWholeOrAFailureNamedWhicheverOfCairosAllocationsFails) {
-#ifdef OWN_ALLOCATOR
+#ifdef LYO_UNDER_ADDRESS_SANITIZER
   GTEST_SKIP() << "the sanitizer's allocator cannot be made to fail";
 #endif
   using platform::blue, platform::green, platform::red, platform::white;

@@ -15,6 +15,7 @@
 
 #include "platform/resource_file.h"
 #include "tests/asset_folder.h"
+#include "tests/support.h"
 
 // After <cstdio>, which it needs and does not include.
 #include <jpeglib.h>
@@ -636,10 +637,8 @@ TEST_F(ResourcesTest, KeepsHalfAGibibyteOfPicturesByDefault) {
 }
 
 TEST_F(ResourcesTest, APictureThatMemoryCannotHoldIsNamed) {
-#ifdef __has_feature
-#if __has_feature(address_sanitizer)
+#ifdef LYO_UNDER_ADDRESS_SANITIZER
   GTEST_SKIP() << "the sanitizer needs more address space than the test allows";
-#endif
 #endif
   // Each header gives the largest size, and the rest of the file is cut short. The picture is allocated first, and
   // then what the decoder needs: a PNG decoder a whole picture of its own, a progressive JPEG decoder all the

@@ -9,6 +9,16 @@
 #include "tools/layoutview/module_name.h"
 #include "tools/layoutview/sample_client.h"
 
+// Defined where the tests are built with AddressSanitizer, which brings an allocator of its own that a program may not
+// replace, and needs more address space than a test under a limit allows.
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+#define LYO_UNDER_ADDRESS_SANITIZER
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define LYO_UNDER_ADDRESS_SANITIZER
+#endif
+
 namespace lyo {
 
 inline void PrintTo(Vec2 point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
