@@ -2,7 +2,12 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+
 #include FT_ADVANCES_H
+#include FT_MODULE_H
 #include FT_OUTLINE_H
 
 #include "platform/resource_file.h"
@@ -16,10 +21,12 @@ struct GlyphTracer {
   Vec2 origin;
   double unit;
 
-  void trace(FT_Outline& outline) {
+  /// Returns FreeType's error if the outline is broken.
+  FT_Error trace(FT_Outline& outline) {
     constexpr FT_Outline_Funcs steps{moveTo, lineTo, conicTo, cubicTo, 0, 0};
-    FT_Outline_Decompose(&outline, &steps, this);
+    const FT_Error error = FT_Outline_Decompose(&outline, &steps, this);
     cairo_close_path(cairo);
+    return error;
   }
 
 private:
@@ -63,6 +70,19 @@ private:
     return tracer.curve(tracer.place(first), tracer.place(second), tracer.place(to));
   }
 };
+
+/// Throws `std::bad_alloc` if FreeType ran out of memory. Whether it did nothing else wrong.
+bool succeeded(FT_Error error) {
+  if (FT_ERROR_BASE(error) == FT_Err_Out_Of_Memory) throw std::bad_alloc{};
+  return error == 0;
+}
+
+/// Throws what a glyph that cannot be drawn is named by.
+[[noreturn]] void throwBrokenGlyph(char32_t character) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
+  throw std::runtime_error{std::string{"the font's glyph for "} + code + " is broken"};
+}
 
 /// Whether Unicode counts `character` as white space: room between characters, which no font is meant to ink.
 bool isWhiteSpace(char32_t character) {
@@ -109,14 +129,19 @@ const FontFile& keptChineseFont() {
 }  // namespace
 
 Font::Font(std::string file, int faceIndex) : file_(std::move(file)) {
+  // FreeType fails to start only for want of memory, and leaves out, unsaid, each module that it had no memory for.
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) throw std::bad_alloc{};
   library_.reset(library);
+  for (const char* const module : {"sfnt", "truetype", "cff", "psaux", "psnames"}) {  // for TrueType and OpenType
+    if (!FT_Get_Module(library, module)) throw std::bad_alloc{};
+  }
 
   FT_Face face = nullptr;
-  FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file_.data()), std::ssize(file_), faceIndex, &face);
+  const FT_Error error =
+      FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file_.data()), std::ssize(file_), faceIndex, &face);
   face_.reset(face);
-  if (!face || !FT_IS_SCALABLE(face) || !face->charmap || face->units_per_EM == 0) {
+  if (!succeeded(error) || !face || !FT_IS_SCALABLE(face) || !face->charmap || face->units_per_EM == 0) {
     throw ResourceError{"truncated or malformed font"};
   }
 }
@@ -142,7 +167,9 @@ void Font::verify() const {
     if (end > file_.size()) throw ResourceError{"truncated font"};
   }
   for (FT_UInt glyph = 0; glyph < face_->num_glyphs; ++glyph) {
-    if (FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE) != 0) throw ResourceError{"the font has broken glyphs"};
+    if (!succeeded(FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE))) {
+      throw ResourceError{"the font has broken glyphs"};
+    }
   }
   FT_UInt firstGlyph = 0;
   FT_Get_First_Char(face_.get(), &firstGlyph);
@@ -151,7 +178,9 @@ void Font::verify() const {
 
 double Font::advance(char32_t character, int fontSize) const {
   FT_Fixed advance = 0;
-  FT_Get_Advance(face_.get(), FT_Get_Char_Index(face_.get(), character), FT_LOAD_NO_SCALE, &advance);
+  if (!succeeded(FT_Get_Advance(face_.get(), FT_Get_Char_Index(face_.get(), character), FT_LOAD_NO_SCALE, &advance))) {
+    throwBrokenGlyph(character);
+  }
   return static_cast<double>(advance) * unit(fontSize);
 }
 
@@ -161,12 +190,14 @@ void Font::trace(cairo_t* cairo, std::u32string_view line, int fontSize, Vec2 ba
   GlyphTracer tracer{cairo, baselineStart, unit(fontSize)};
   for (const char32_t character : line) {
     const FT_UInt glyph = FT_Get_Char_Index(face_.get(), character);
-    const bool loaded = FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE) == 0;
-    if (loaded) tracer.trace(face_->glyph->outline);
+    if (!succeeded(FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE)) ||
+        !succeeded(tracer.trace(face_->glyph->outline))) {
+      throwBrokenGlyph(character);
+    }
     // Once the font has inked a character, nothing drawn later can take that back.
     if (!inked_ && !isWhiteSpace(character)) {
       meantToInk_ = true;
-      inked_ = glyph != 0 && loaded && face_->glyph->outline.n_contours > 0;
+      inked_ = glyph != 0 && face_->glyph->outline.n_contours > 0;
     }
     tracer.origin.x += advance(character, fontSize);
   }

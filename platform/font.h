@@ -15,7 +15,7 @@ namespace lyo::platform {
 /// A scalable font. Its glyphs are drawn as unhinted outlines, so text takes any transform and keeps its measure.
 class Font {
 public:
-  /// Throws `ResourceError` unless `file` holds a scalable font.
+  /// Throws `ResourceError` unless `file` holds a scalable font, and `std::bad_alloc` if memory runs out meanwhile.
   explicit Font(std::string file, int faceIndex = 0);
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -29,9 +29,11 @@ public:
   static const std::string& systemDefaultPath();
 
   /// Throws `ResourceError` if the file is cut short, any glyph is unreadable or no character has a glyph. FreeType
-  /// lets all three pass.
+  /// lets all three pass. Throws `std::bad_alloc` if memory runs out meanwhile.
   void verify() const;
 
+  /// `advance` and `trace` throw `std::bad_alloc` if memory runs out, and `std::runtime_error`, naming the character,
+  /// if its glyph is broken. A font that `verify` passed has no broken glyph.
   double advance(char32_t character, int fontSize) const;
   /// How far the baseline lies below the middle of a line.
   double baselineDrop(int fontSize) const;

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <new>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "platform/resource_file.h"
 #include "tests/asset_folder.h"
 #include "tests/support.h"
+#include "tools/layoutview/render.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ void* allocate(std::size_t size) {
 /// fails, which sets it back to nought. Those that Cairo makes through the libraries that it uses never fail: some of
 /// Cairo's ways out of those failures end the process.
 long cairoFailingIn = 0;
+/// The same for FreeType's own calls.
+long freetypeFailingIn = 0;
 
 /// How many times `close` was given a descriptor that was not open, as when one is closed a second time.
 int closesOfNothing = 0;
@@ -147,11 +151,14 @@ extern "C" void* __libc_realloc(void* block, std::size_t size);
 
 namespace {
 
-/// Whether the allocation is made by Cairo, from `caller`, and is the one that `cairoFailingIn` counts down to.
-bool failsInCairo(void* caller) {
+/// Whether the allocation is made from `caller` in the library whose countdown is on, Cairo or FreeType, and is the one
+/// that the countdown comes down to.
+bool failsInLibrary(void* caller) {
+  const bool cairo = cairoFailingIn > 0;
+  long& countdown = cairo ? cairoFailingIn : freetypeFailingIn;
   Dl_info library{};
-  if (cairoFailingIn <= 0 || !dladdr(caller, &library) || !library.dli_fname ||
-      !std::strstr(library.dli_fname, "libcairo") || --cairoFailingIn > 0) {
+  if (countdown <= 0 || !dladdr(caller, &library) || !library.dli_fname ||
+      !std::strstr(library.dli_fname, cairo ? "libcairo" : "libfreetype") || --countdown > 0) {
     return false;
   }
   errno = ENOMEM;
@@ -161,13 +168,13 @@ bool failsInCairo(void* caller) {
 }  // namespace
 
 extern "C" void* malloc(std::size_t size) {
-  return failsInCairo(__builtin_return_address(0)) ? nullptr : __libc_malloc(size);
+  return failsInLibrary(__builtin_return_address(0)) ? nullptr : __libc_malloc(size);
 }
 extern "C" void* calloc(std::size_t count, std::size_t size) {
-  return failsInCairo(__builtin_return_address(0)) ? nullptr : __libc_calloc(count, size);
+  return failsInLibrary(__builtin_return_address(0)) ? nullptr : __libc_calloc(count, size);
 }
 extern "C" void* realloc(void* block, std::size_t size) {
-  return failsInCairo(__builtin_return_address(0)) ? nullptr : __libc_realloc(block, size);
+  return failsInLibrary(__builtin_return_address(0)) ? nullptr : __libc_realloc(block, size);
 }
 #endif
 
@@ -346,6 +353,64 @@ TEST(FailingAllocation, APictureIsPaintedWholeOrAFailureNamedWhicheverOfCairosAl
                                                                  {"a frame of a sheet", create<cut>().root},
                                                                  {"a stand-in", create<standIn>().root}};
   for (const auto& [what, root] : cases) EXPECT_EQ(failsUnnamed(*root, folder.root()), 0) << what;
+}
+
+/// What drawing a layout came to: its picture, if one is written, and every problem named, in the tool's words.
+struct Drawn {
+  std::optional<platform::Pixels> pixels;
+  std::vector<std::string> named;
+};
+
+Drawn draw(std::string_view module, const std::optional<std::filesystem::path>& assets) {
+  const auto resources = std::make_shared<platform::Resources>(assets);
+  Drawn drawn;
+  std::optional<std::string> problem;
+  try {
+    const view::Snapshot snapshot = view::render(module, resources, {});
+    drawn.pixels = platform::pixelsOf(snapshot.picture);
+    problem = snapshot.problem;
+  } catch (const std::bad_alloc&) {
+    problem = "out of memory, so no picture is written";
+  }
+  resources->reportFontsThatDrewNothing();
+  drawn.named = resources->problems();
+  if (problem) drawn.named.push_back(*problem);
+  return drawn;
+}
+
+TEST(FailingAllocation, TextIsDrawnWholeOrAWantOfMemoryNamedWhicheverOfFreeTypesAllocationsFails) {
+#ifdef LYO_UNDER_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer's allocator cannot be made to fail";
+#endif
+  const platform::AssetFolder folder;
+  folder.write("font0.ttf",
+               platform::readFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", platform::largestFontFile));
+  const std::pair<const char*, std::optional<std::filesystem::path>> cases[] = {{"the machine's font", std::nullopt},
+                                                                                {"a font0.ttf", folder.root()}};
+  constexpr std::string_view module = "common/countDownCommon";
+  for (const auto& [font, assets] : cases) {
+    freetypeFailingIn = std::numeric_limits<long>::max();
+    const Drawn whole = draw(module, assets);
+    const long allocations = std::numeric_limits<long>::max() - std::exchange(freetypeFailingIn, 0);
+    ASSERT_TRUE(whole.pixels) << font;
+    ASSERT_GT(allocations, 1) << "FreeType allocates nothing with " << font;
+    // Checking a font0.ttf loads each of its glyphs, all alike, so of the allocations between the first and the last
+    // few hundred only every 16th is made to fail.
+    for (long nth = 1; nth <= allocations; ++nth) {
+      if (nth > 300 && nth <= allocations - 300 && nth % 16 != 0) continue;
+      freetypeFailingIn = nth;
+      const Drawn drawn = draw(module, assets);
+      ASSERT_EQ(std::exchange(freetypeFailingIn, 0), 0) << font << ", allocation " << nth << " was not made";
+      std::vector<std::string> added;
+      std::ranges::copy_if(drawn.named, std::back_inserter(added),
+                           [&](const std::string& name) { return std::ranges::count(whole.named, name) == 0; });
+      const bool asWhole = drawn.pixels == whole.pixels && drawn.named == whole.named;
+      const bool wantOfMemory = !added.empty() && std::ranges::all_of(added, [](const std::string& name) {
+        return name.find("out of memory") != std::string::npos;
+      });
+      EXPECT_TRUE(asWhole || wantOfMemory) << font << ", allocation " << nth << ": " << testing::PrintToString(added);
+    }
+  }
 }
 
 /// Descriptors of /dev/null, one opened at each allocation. Were one closed by a descriptor's owner closing it a

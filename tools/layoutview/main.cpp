@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <variant>
 
 #include "tools/layoutview/command_line.h"
@@ -146,6 +147,8 @@ int main(int argc, char** argv) {
     const int status = run(argc, argv);
     if (std::cout.flush()) return status;
     complain("cannot write to standard output");
+  } catch (const std::bad_alloc&) {
+    complain("out of memory");
   } catch (const std::exception& error) {
     complain(error.what());
   }
