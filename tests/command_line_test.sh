@@ -3,6 +3,7 @@
 set -uo pipefail
 layoutview=$1
 interrupting_write=$2
+failing_new=$3
 scratch=$(mktemp -d)
 # Removed by this shell alone: a subshell that a signal ends before it has let go of the trap runs the trap too.
 trap '((BASHPID == $$)) && rm -rf "$scratch"' EXIT
@@ -65,6 +66,16 @@ hollowed() {
     dd if=/dev/zero of="$1" bs=64K seek="$offset" count="$length" iflag=count_bytes oflag=seek_bytes conv=notrunc \
       status=none
   done
+}
+
+# broken FILE: writes the game's font to FILE with each byte of its glyph table set to 0x7F, so that every glyph with
+# an outline claims more contours than there may be.
+broken() {
+  cp "$font" "$1"
+  local offset length
+  read -r offset length < <(table "$1" glyf)
+  head -c "$length" /dev/zero | tr '\0' '\177' |
+    dd of="$1" bs=64K seek="$offset" iflag=fullblock oflag=seek_bytes conv=notrunc status=none
 }
 
 succeeds $strip list
@@ -353,6 +364,27 @@ complains "$drew_nothing" render $strip --assets empty --out hollow-out
 [[ -s hollow-out/$strip.png ]] || fail "a picture is written in spite of a machine's font that draws nothing"
 succeeds "wrote hollow-out/clothes/Layer11.png" render clothes/Layer11 --out hollow-out
 unset FONTCONFIG_FILE
+# One whose glyphs are broken names, with each layout that it draws, the first character that it could not draw, and
+# the picture is written.
+mkdir -p broken-machine/fonts
+broken broken-machine/fonts/font.ttc
+echo "<fontconfig><dir>$PWD/broken-machine/fonts</dir><cachedir>$PWD/broken-machine/cache</cachedir></fontconfig>" \
+  >broken-machine/fonts.conf
+export FONTCONFIG_FILE=$PWD/broken-machine/fonts.conf
+complains "layoutview: $strip: the font's glyph for U+0030 is broken, so the picture is incomplete" \
+  render $strip --out broken-out
+[[ -s broken-out/$strip.png ]] || fail "a broken glyph keeps the picture unwritten"
+unset FONTCONFIG_FILE
+
+# Where memory runs out before anything is drawn, here as the tool reads the machine's font, which it takes into memory
+# whole, the tool says so in its own words. A tool built with an allocator of its own, as under AddressSanitizer,
+# takes no other.
+if ! nm -D "$layoutview" | grep -qw __asan_init; then
+  export LD_PRELOAD=$failing_new FAIL_NEW_LARGER_THAN=1000000
+  complains "layoutview: out of memory" render $strip --out memory-out
+  [[ $(<err) == "layoutview: out of memory" && ! -e memory-out ]] || fail "render where memory runs out"
+  unset LD_PRELOAD FAIL_NEW_LARGER_THAN
+fi
 
 # A link at a picture's name is replaced by the picture, and what it led to is left as it was.
 echo outside >outside
