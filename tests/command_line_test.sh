@@ -379,11 +379,9 @@ unset FONTCONFIG_FILE
 # Where memory runs out before anything is drawn, here as the tool reads the machine's font, which it takes into memory
 # whole, the tool says so in its own words. A tool built with an allocator of its own, as under AddressSanitizer,
 # takes no other.
-if ! nm -D "$layoutview" | grep -qw __asan_init; then
-  export LD_PRELOAD=$failing_new FAIL_NEW_LARGER_THAN=1000000
-  complains "layoutview: out of memory" render $strip --out memory-out
-  [[ $(<err) == "layoutview: out of memory" && ! -e memory-out ]] || fail "render where memory runs out"
-  unset LD_PRELOAD FAIL_NEW_LARGER_THAN
+if [[ $(nm -D "$layoutview") != *__asan_init* ]]; then
+  LD_PRELOAD=$failing_new FAIL_NEW_LARGER_THAN=1000000 "$layoutview" render $strip --out memory-out >out 2>err
+  (($? == 1)) && [[ $(<err) == "layoutview: out of memory" && ! -e memory-out ]] || fail "render where memory runs out"
 fi
 
 # A link at a picture's name is replaced by the picture, and what it led to is left as it was.
