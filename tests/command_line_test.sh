@@ -164,7 +164,8 @@ cmp -s {decimal,twelfth}/clothes/Layer11.png || fail "--frame 012 is frame 12"
 
 # A layout may be given by the path of its file, as a shell completes it, and a relative path is read lexically
 # normal. One that is then unknown is named by its full path so, or as given if that is absolute or a path of another
-# form, with the status of a failure; nothing but that whole path is taken for a layout.
+# form, with the status of a failure; nothing but that whole path is taken for a layout. One that leads out of the
+# layouts' folder, or is that folder, is named as given, less a .cpp.
 lyo=res/vorpa_res/lyo
 for given in ./$lyo/$strip.cpp ./$lyo/$strip ././$lyo/$strip.cpp .//$lyo/$strip.cpp res//vorpa_res/lyo/$strip \
   common//countDownCommon common/../$strip; do
@@ -173,7 +174,8 @@ done
 succeeds "wrote pathed/$strip.png" render ./$lyo/$strip.cpp --out pathed
 for case in $lyo/nosuch/layout:./$lyo/nosuch/layout.cpp $lyo/nosuch/layout:.//$lyo//nosuch/./layout \
   $lyo/$lyo/$strip:$lyo/$lyo/$strip $lyo/$strip.cpp:$strip.cpp.cpp /$strip:/$strip.cpp //$strip://$strip \
-  $lyo/common/.cpp:common/.cpp; do
+  $lyo/common/.cpp:common/.cpp $lyo/../../x:$lyo/../../x .//$lyo//../x:.//$lyo//../x $lyo:$lyo \
+  ../../etc/passwd:../../etc/passwd.cpp common/..:common/.. $lyo/res/x:res/x; do
   "$layoutview" dump "${case#*:}" >out 2>err
   [[ $? == 1 && $(<err) == "layoutview: no layout module at \"${case%%:*}\"" ]] || fail "dump ${case#*:}"
 done

@@ -26,19 +26,44 @@ std::vector<std::string> allModules() {
 /// The status of a command line that the tool does not take.
 constexpr int usageError = 2;
 
+/// Whether `name` begins with the layouts' folder, "./" and doubled "/" aside.
+bool beginsWithFolder(std::string_view name) {
+  std::vector<std::filesystem::path> parts;
+  for (const std::filesystem::path& part : std::filesystem::path{name}) {
+    if (!part.empty() && part != ".") parts.push_back(part);
+  }
+  const std::filesystem::path folder{ModuleRegistry::pathPrefix.substr(0, ModuleRegistry::pathPrefix.size() - 1)};
+  return std::mismatch(folder.begin(), folder.end(), parts.begin(), parts.end()).first == folder.end();
+}
+
+/// `name` less a ".cpp".
+std::string withoutSource(std::string_view name) {
+  std::string path{name};
+  if (std::filesystem::path{path}.extension() == ".cpp") path.resize(path.size() - 4);
+  return path;
+}
+
 /// The layout that a name on the command line means, as `<Folder>/<Module>`: given so or by its full path, either as
 /// a shell completes the path of its file (`./res/vorpa_res/lyo/<Folder>/<Module>.cpp`). A relative name is read
 /// lexically normal, so that "./", a doubled "/" and "<Folder>/.." in it mean nothing. Throws `LayoutError`, naming the
-/// full path, if there is none; a name that is absolute, or a path of another form, is named so.
+/// full path, if there is none; a name that is absolute, or a path of another form, is named so. One that leads out
+/// of the layouts' folder, or is that folder, is named as given, less a ".cpp": its full path would double the folder
+/// or climb out of it.
 std::string layoutNamed(std::string_view name) {
-  std::string path =
-      name.starts_with('/') ? std::string{name} : std::filesystem::path{name}.lexically_normal().native();
-  if (std::filesystem::path{path}.extension() == ".cpp") path.resize(path.size() - 4);
+  std::string path = withoutSource(name.starts_with('/') ? std::string{name}
+                                                         : std::filesystem::path{name}.lexically_normal().native());
+  bool namedByPath = true;
   if (!path.starts_with('/') && path.find(ModuleRegistry::pathPrefix) == path.npos) {
     path.insert(0, ModuleRegistry::pathPrefix);
+    namedByPath = !beginsWithFolder(name) && path == std::filesystem::path{path}.lexically_normal().native();
   }
   // Looked up here, by the whole path, so that no other module is taken for it.
-  ModuleRegistry{sampleClient(std::make_shared<SheetLog>())}.load(path);
+  try {
+    ModuleRegistry{sampleClient(std::make_shared<SheetLog>())}.load(path);
+  } catch (const LayoutError&) {
+    if (namedByPath) throw;
+    throw LayoutError{"no layout module at \"" + withoutSource(name) + '"'};
+  }
   return shortName(path);
 }
 
