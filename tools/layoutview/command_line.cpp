@@ -163,6 +163,16 @@ void addRenderOptions(CLI::App& command, RenderArguments& arguments) {
       ->transform(CLI::Validator{readFrame, ""});
 }
 
+/// The parser takes a word such as "---all" or "-" for a layout; one that begins with "-" before "--" is an option.
+/// Throws, as a `CLI::ParseError`, if `command` took one so, given before "--", for an argument.
+void refuseOptionsTakenForArguments(const CLI::App& command) {
+  for (const CLI::Option* option : command.get_options()) {
+    const CLI::results_t& words = option->results();
+    if (option->get_positional() && !words.empty() && words.front().starts_with('-'))
+      throw CLI::ExtrasError{"unknown option \"" + words.front() + '"', CLI::ExitCodes::ExtrasError};
+  }
+}
+
 /// Throws, as a `CLI::ParseError`, the first of the mistakes that the parser is set to let through in `command` and
 /// the command under it: an argument that it does not take, or an option given more than once. The arguments left
 /// over in `command` from `handedBack` on came after a "--" of the command under it that had no room for them; the
@@ -175,17 +185,17 @@ void refuseMistakes(const CLI::App& command, std::size_t handedBack = std::strin
       positional = true;
       continue;
     }
+    const bool option = !positional && argument.starts_with('-');
+    // Before "--", a word that the command has no room for comes after those that it took for its arguments.
+    if (!positional && !option) refuseOptionsTakenForArguments(command);
     const std::string quoted = '"' + argument + '"';
-    throw CLI::ExtrasError{!positional && argument.starts_with('-') ? "unknown option " + quoted
-                           : command.get_parent()                   ? quoted + " is not expected"
-                                                                    : "unknown command " + quoted,
+    throw CLI::ExtrasError{option                 ? "unknown option " + quoted
+                           : command.get_parent() ? quoted + " is not expected"
+                                                  : "unknown command " + quoted,
                            CLI::ExitCodes::ExtrasError};
   }
-  // The parser takes a word such as "---all" or "-" for a layout; one that begins with "-" before "--" is an option.
+  if (!positional) refuseOptionsTakenForArguments(command);
   for (const CLI::Option* option : command.get_options()) {
-    const CLI::results_t& words = option->results();
-    if (!positional && option->get_positional() && !words.empty() && words.front().starts_with('-'))
-      throw CLI::ExtrasError{"unknown option \"" + words.front() + '"', CLI::ExitCodes::ExtrasError};
     if (option->count() > 1)
       throw CLI::ArgumentMismatch{option->get_name() + " is given more than once", CLI::ExitCodes::ArgumentMismatch};
   }
