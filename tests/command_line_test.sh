@@ -142,6 +142,10 @@ mistakes=(
   '"x" is not expected|list -- x'
   'unknown option "---all"|render ---all --out made'
   'unknown option "-"|dump -'
+  'unknown option "-"|dump - common/countDownCommon'
+  'unknown option "---out"|render ---out common/countDownCommon'
+  'unknown option "---out"|render ---out shots common/countDownCommon'
+  '"x" is not expected|render -- ---out x'
   '--all: "banana" is neither true nor false|render --all=banana --out made'
   '--all: "" is neither true nor false|render --all= --out made'
   '--frame: "abc" is no number from 0 to 2147483647|render common/countDownCommon --frame abc --out made'
@@ -175,7 +179,8 @@ cmp -s {decimal,twelfth}/clothes/Layer11.png || fail "--frame 012 is frame 12"
 
 # A layout may be given by the path of its file, as a shell completes it, and a relative path is read lexically
 # normal. One that is then unknown is named by its full path so, or as given if that is absolute or a path of another
-# form, with the status of a failure; nothing but that whole path is taken for a layout.
+# form, with the status of a failure; nothing but that whole path is taken for a layout. One that leads out of the
+# layouts' folder, or is that folder, is named as given, less a .cpp.
 lyo=res/vorpa_res/lyo
 for given in ./$lyo/$strip.cpp ./$lyo/$strip ././$lyo/$strip.cpp .//$lyo/$strip.cpp res//vorpa_res/lyo/$strip \
   common//countDownCommon common/../$strip; do
@@ -184,7 +189,8 @@ done
 succeeds "wrote pathed/$strip.png" render ./$lyo/$strip.cpp --out pathed
 for case in $lyo/nosuch/layout:./$lyo/nosuch/layout.cpp $lyo/nosuch/layout:.//$lyo//nosuch/./layout \
   $lyo/$lyo/$strip:$lyo/$lyo/$strip $lyo/$strip.cpp:$strip.cpp.cpp /$strip:/$strip.cpp //$strip://$strip \
-  $lyo/common/.cpp:common/.cpp; do
+  $lyo/common/.cpp:common/.cpp $lyo/../../x:$lyo/../../x .//$lyo//../x:.//$lyo//../x $lyo:$lyo \
+  ../../etc/passwd:../../etc/passwd.cpp common/..:common/.. $lyo/res/x:res/x; do
   "$layoutview" dump "${case#*:}" >out 2>err
   [[ $? == 1 && $(<err) == "layoutview: no layout module at \"${case%%:*}\"" ]] || fail "dump ${case#*:}"
 done

@@ -26,19 +26,44 @@ std::vector<std::string> allModules() {
 /// The status of a command line that the tool does not take.
 constexpr int usageError = 2;
 
+/// Whether `name` begins with the layouts' folder, "./" and doubled "/" aside.
+bool beginsWithFolder(std::string_view name) {
+  std::vector<std::filesystem::path> parts;
+  for (const std::filesystem::path& part : std::filesystem::path{name}) {
+    if (!part.empty() && part != ".") parts.push_back(part);
+  }
+  const std::filesystem::path folder{ModuleRegistry::pathPrefix.substr(0, ModuleRegistry::pathPrefix.size() - 1)};
+  return std::mismatch(folder.begin(), folder.end(), parts.begin(), parts.end()).first == folder.end();
+}
+
+/// `name` less a ".cpp".
+std::string withoutSource(std::string_view name) {
+  std::string path{name};
+  if (std::filesystem::path{path}.extension() == ".cpp") path.resize(path.size() - 4);
+  return path;
+}
+
 /// The layout that a name on the command line means, as `<Folder>/<Module>`: given so or by its full path, either as
 /// a shell completes the path of its file (`./res/vorpa_res/lyo/<Folder>/<Module>.cpp`). A relative name is read
 /// lexically normal, so that "./", a doubled "/" and "<Folder>/.." in it mean nothing. Throws `LayoutError`, naming the
-/// full path, if there is none; a name that is absolute, or a path of another form, is named so.
+/// full path, if there is none; a name that is absolute, or a path of another form, is named so. One that leads out
+/// of the layouts' folder, or is that folder, is named as given, less a ".cpp": its full path would double the folder
+/// or climb out of it.
 std::string layoutNamed(std::string_view name) {
-  std::string path =
-      name.starts_with('/') ? std::string{name} : std::filesystem::path{name}.lexically_normal().native();
-  if (std::filesystem::path{path}.extension() == ".cpp") path.resize(path.size() - 4);
+  std::string path = withoutSource(name.starts_with('/') ? std::string{name}
+                                                         : std::filesystem::path{name}.lexically_normal().native());
+  bool namedByPath = true;
   if (!path.starts_with('/') && path.find(ModuleRegistry::pathPrefix) == path.npos) {
     path.insert(0, ModuleRegistry::pathPrefix);
+    namedByPath = !beginsWithFolder(name) && path == std::filesystem::path{path}.lexically_normal().native();
   }
   // Looked up here, by the whole path, so that no other module is taken for it.
-  ModuleRegistry{sampleClient(std::make_shared<SheetLog>())}.load(path);
+  try {
+    ModuleRegistry{sampleClient(std::make_shared<SheetLog>())}.load(path);
+  } catch (const LayoutError&) {
+    if (namedByPath) throw;
+    throw LayoutError{"no layout module at \"" + withoutSource(name) + '"'};
+  }
   return shortName(path);
 }
 
@@ -138,6 +163,16 @@ void addRenderOptions(CLI::App& command, RenderArguments& arguments) {
       ->transform(CLI::Validator{readFrame, ""});
 }
 
+/// The parser takes a word such as "---all" or "-" for a layout; one that begins with "-" before "--" is an option.
+/// Throws, as a `CLI::ParseError`, if `command` took one so, given before "--", for an argument.
+void refuseOptionsTakenForArguments(const CLI::App& command) {
+  for (const CLI::Option* option : command.get_options()) {
+    const CLI::results_t& words = option->results();
+    if (option->get_positional() && !words.empty() && words.front().starts_with('-'))
+      throw CLI::ExtrasError{"unknown option \"" + words.front() + '"', CLI::ExitCodes::ExtrasError};
+  }
+}
+
 /// Throws, as a `CLI::ParseError`, the first of the mistakes that the parser is set to let through in `command` and
 /// the command under it: an argument that it does not take, or an option given more than once. The arguments left
 /// over in `command` from `handedBack` on came after a "--" of the command under it that had no room for them; the
@@ -150,17 +185,17 @@ void refuseMistakes(const CLI::App& command, std::size_t handedBack = std::strin
       positional = true;
       continue;
     }
+    const bool option = !positional && argument.starts_with('-');
+    // Before "--", a word that the command has no room for comes after those that it took for its arguments.
+    if (!positional && !option) refuseOptionsTakenForArguments(command);
     const std::string quoted = '"' + argument + '"';
-    throw CLI::ExtrasError{!positional && argument.starts_with('-') ? "unknown option " + quoted
-                           : command.get_parent()                   ? quoted + " is not expected"
-                                                                    : "unknown command " + quoted,
+    throw CLI::ExtrasError{option                 ? "unknown option " + quoted
+                           : command.get_parent() ? quoted + " is not expected"
+                                                  : "unknown command " + quoted,
                            CLI::ExitCodes::ExtrasError};
   }
-  // The parser takes a word such as "---all" or "-" for a layout; one that begins with "-" before "--" is an option.
+  if (!positional) refuseOptionsTakenForArguments(command);
   for (const CLI::Option* option : command.get_options()) {
-    const CLI::results_t& words = option->results();
-    if (!positional && option->get_positional() && !words.empty() && words.front().starts_with('-'))
-      throw CLI::ExtrasError{"unknown option \"" + words.front() + '"', CLI::ExitCodes::ExtrasError};
     if (option->count() > 1)
       throw CLI::ArgumentMismatch{option->get_name() + " is given more than once", CLI::ExitCodes::ArgumentMismatch};
   }
