@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <new>
@@ -27,6 +29,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/canvas.h"
 #include "platform/painter.h"
 #include "platform/resource_file.h"
 #include "tests/asset_folder.h"
@@ -410,6 +413,101 @@ TEST(FailingAllocation, TextIsDrawnWholeOrAWantOfMemoryNamedWhicheverOfFreeTypes
       });
       EXPECT_TRUE(asWhole || wantOfMemory) << font << ", allocation " << nth << ": " << testing::PrintToString(added);
     }
+  }
+}
+
+/// How one attempt to paint with one of Cairo's allocations failing ended.
+enum class Painted { whole, named, unnamed, nothingFailed, ended };
+
+/// Paints `root` on a picture of `width` x `height`, with resources from `folder` and the `nth` of Cairo's allocations
+/// failing, in a child process: a failed allocation while Cairo fills a shape of many edges, as text is, can end the
+/// process, and the attempt is then `ended`. The child's Cairo starts as a program's does, and first draws a box inside
+/// two clips, so that it has a context, clips and a colour to use again, as a program that has drawn before has. Cairo
+/// drops a composite whose clip it cannot allocate without an error (see docs/edge-cases.md), which no check can name.
+Painted paintInChild(Node& root, const std::filesystem::path& folder, int width, int height, long nth,
+                     const std::vector<std::string>& problems, const platform::Pixels& whole) {
+  std::cout.flush();
+  std::cerr.flush();
+  const pid_t child = fork();
+  if (child < 0) {
+    ADD_FAILURE() << "cannot fork: " << std::strerror(errno);
+    return Painted::ended;
+  }
+  if (child == 0) {
+    cairo_debug_reset_static_data();
+    {
+      platform::Bitmap scratch{2, 2};
+      platform::Canvas canvas{scratch};
+      const auto outer = canvas.save();
+      canvas.clip({0, 0, 1, 1});
+      const auto inner = canvas.save();
+      canvas.clip({0, 0, 1, 1});
+      canvas.fill({0, 0, 2, 2}, {});
+    }
+    platform::Bitmap picture{width, height};
+    platform::Resources resources{folder};
+    std::optional<std::vector<std::string>> named;
+    cairoFailingIn = nth;
+    try {
+      platform::paint(root, resources, picture);
+      named = resources.problems();
+    } catch (const std::bad_alloc&) {  // which the tool names
+    }
+    const bool failed = cairoFailingIn == 0;
+    cairoFailingIn = 0;
+    if (!failed) _exit(static_cast<int>(Painted::nothingFailed));
+    if (named != problems) _exit(static_cast<int>(Painted::named));
+    _exit(static_cast<int>(platform::pixelsOf(picture) == whole ? Painted::whole : Painted::unnamed));
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) <= static_cast<int>(Painted::nothingFailed)
+             ? static_cast<Painted>(WEXITSTATUS(status))
+             : Painted::ended;
+}
+
+/// Which of Cairo's allocations, failing, ended each way: the first, then the second, and so on until none is left.
+std::map<Painted, std::vector<long>> paintFailingEachInTurn(Node& root, const std::filesystem::path& folder, int width,
+                                                            int height) {
+  platform::Bitmap picture{width, height};
+  platform::Resources resources{folder};
+  platform::paint(root, resources, picture);
+  const platform::Pixels whole = platform::pixelsOf(picture);
+  std::map<Painted, std::vector<long>> ended;
+  for (long nth = 1; nth < 10000; ++nth) {
+    const Painted painted = paintInChild(root, folder, width, height, nth, resources.problems(), whole);
+    if (painted == Painted::nothingFailed) return ended;
+    ended[painted].push_back(nth);
+  }
+  ADD_FAILURE() << "painting never comes to an end";
+  return ended;
+}
+
+// Painted at its own size, so that the fill of its text is the last stroke, which no later check follows.
+constexpr auto text = sizedRoot(24, 16).holds(label("it", "8", 14).size(24, 16).anchor(0, 0));
+constexpr auto texture = alone(image("it", "quad.png"_file));
+
+TEST(FailingAllocation, TextAndAPictureFromTheFolderArePaintedWholeOrAFailureNamedWhicheverOfCairosAllocationsFails) {
+#ifdef LYO_UNDER_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer's allocator cannot be made to fail";
+#endif
+  using platform::blue, platform::green, platform::red, platform::white;
+  const platform::AssetFolder folder;
+  folder.writePng("quad.png", {{red, green}, {blue, white}});
+  const struct {
+    const char* what;
+    std::shared_ptr<Node> root;
+    int width;
+    int height;
+  } cases[] = {{"a label", create<text>().root, 24, 16}, {"a picture from the folder", create<texture>().root, 6, 4}};
+  for (const auto& [what, root, width, height] : cases) {
+    auto ended = paintFailingEachInTurn(*root, folder.root(), width, height);
+    EXPECT_THAT(ended[Painted::unnamed], testing::IsEmpty()) << what << ": allocations whose failure went unnamed";
+    // Not all ended by Cairo: the failures of the allocations that the text's path and the picture's decoding make are
+    // named only by the checks that follow them.
+    EXPECT_THAT(ended[Painted::named], testing::Not(testing::IsEmpty()))
+        << what << ": " << ended[Painted::ended].size() << " attempts ended by Cairo";
   }
 }
 
