@@ -26,14 +26,20 @@ Bitmap decodePng(std::string_view bytes) {
     rest.remove_prefix(rest.copy(reinterpret_cast<char*>(out), length));
     return CAIRO_STATUS_SUCCESS;
   };
-  const SurfaceHandle decoded{cairo_image_surface_create_from_png_stream(read, &bytes)};
-  if (const cairo_status_t status = cairo_surface_status(decoded.get()); status != CAIRO_STATUS_SUCCESS) {
-    // Cairo calls most broken files a lack of memory. Asking for as much again throws if memory is really short.
-    if (status == CAIRO_STATUS_NO_MEMORY) {
+  const auto decode = [&] {
+    std::string_view rest = bytes;
+    return SurfaceHandle{cairo_image_surface_create_from_png_stream(read, &rest)};
+  };
+  SurfaceHandle decoded = decode();
+  // Cairo calls most broken files a lack of memory. A file that a second try decodes is whole, and the first ran short
+  // of memory on the way. Asking for as much again throws if memory is really short.
+  if (cairo_surface_status(decoded.get()) == CAIRO_STATUS_NO_MEMORY) {
+    decoded = decode();
+    if (cairo_surface_status(decoded.get()) == CAIRO_STATUS_NO_MEMORY) {
       [[maybe_unused]] const Bitmap probe{bitmap.width(), bitmap.height()};
     }
-    throw ResourceError{"truncated or malformed PNG"};
   }
+  if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) throw ResourceError{"truncated or malformed PNG"};
 
   const CairoHandle cairo{cairo_create(bitmap.surface())};
   cairo_set_source_surface(cairo.get(), decoded.get(), 0, 0);

@@ -417,7 +417,7 @@ TEST(FailingAllocation, TextIsDrawnWholeOrAWantOfMemoryNamedWhicheverOfFreeTypes
 }
 
 /// How one attempt to paint with one of Cairo's allocations failing ended.
-enum class Painted { whole, named, unnamed, nothingFailed, ended };
+enum class Painted { whole, named, unnamed, misnamed, nothingFailed, ended };
 
 /// Paints `root` on a picture of `width` x `height`, with resources from `folder` and the `nth` of Cairo's allocations
 /// failing, in a child process: a failed allocation while Cairo fills a shape of many edges, as text is, can end the
@@ -456,7 +456,13 @@ Painted paintInChild(Node& root, const std::filesystem::path& folder, int width,
     const bool failed = cairoFailingIn == 0;
     cairoFailingIn = 0;
     if (!failed) _exit(static_cast<int>(Painted::nothingFailed));
-    if (named != problems) _exit(static_cast<int>(Painted::named));
+    if (named != problems) {
+      // A file of the folder that a want of memory kept from being read is named so, and never as broken.
+      const bool forMemory = !named || std::ranges::all_of(*named, [&](const std::string& problem) {
+        return std::ranges::find(problems, problem) != problems.end() || problem.ends_with(": out of memory");
+      });
+      _exit(static_cast<int>(forMemory ? Painted::named : Painted::misnamed));
+    }
     _exit(static_cast<int>(platform::pixelsOf(picture) == whole ? Painted::whole : Painted::unnamed));
   }
   int status = 0;
@@ -504,6 +510,8 @@ TEST(FailingAllocation, TextAndAPictureFromTheFolderArePaintedWholeOrAFailureNam
   for (const auto& [what, root, width, height] : cases) {
     auto ended = paintFailingEachInTurn(*root, folder.root(), width, height);
     EXPECT_THAT(ended[Painted::unnamed], testing::IsEmpty()) << what << ": allocations whose failure went unnamed";
+    EXPECT_THAT(ended[Painted::misnamed], testing::IsEmpty())
+        << what << ": allocations whose failure was named otherwise";
     // Not all ended by Cairo: the failures of the allocations that the text's path and the picture's decoding make are
     // named only by the checks that follow them.
     EXPECT_THAT(ended[Painted::named], testing::Not(testing::IsEmpty()))
