@@ -190,7 +190,8 @@ succeeds "wrote pathed/$strip.png" render ./$lyo/$strip.cpp --out pathed
 for case in $lyo/nosuch/layout:./$lyo/nosuch/layout.cpp $lyo/nosuch/layout:.//$lyo//nosuch/./layout \
   $lyo/$lyo/$strip:$lyo/$lyo/$strip $lyo/$strip.cpp:$strip.cpp.cpp /$strip:/$strip.cpp //$strip://$strip \
   $lyo/common/.cpp:common/.cpp $lyo/../../x:$lyo/../../x .//$lyo//../x:.//$lyo//../x $lyo:$lyo \
-  ../../etc/passwd:../../etc/passwd.cpp common/..:common/.. $lyo/res/x:res/x; do
+  ../../etc/passwd:../../etc/passwd.cpp common/..:common/.. $lyo/res/x:res/x $lyo:$lyo.cpp \
+  common/../$lyo/../../x:common/../$lyo/../../x; do
   "$layoutview" dump "${case#*:}" >out 2>err
   [[ $? == 1 && $(<err) == "layoutview: no layout module at \"${case%%:*}\"" ]] || fail "dump ${case#*:}"
 done

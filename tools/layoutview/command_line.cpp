@@ -26,14 +26,21 @@ std::vector<std::string> allModules() {
 /// The status of a command line that the tool does not take.
 constexpr int usageError = 2;
 
-/// Whether `name` begins with the layouts' folder, "./" and doubled "/" aside.
-bool beginsWithFolder(std::string_view name) {
+/// Whether the relative path `name`, read lexically, is the layouts' folder somewhere along its way, as
+/// "res/vorpa_res/lyo/../x" and "a/../res/vorpa_res/lyo" are.
+bool passesThroughFolder(std::string_view name) {
+  const std::filesystem::path folder{ModuleRegistry::pathPrefix.substr(0, ModuleRegistry::pathPrefix.size() - 1)};
+  const std::vector<std::filesystem::path> folderParts{folder.begin(), folder.end()};
   std::vector<std::filesystem::path> parts;
   for (const std::filesystem::path& part : std::filesystem::path{name}) {
-    if (!part.empty() && part != ".") parts.push_back(part);
+    if (part == ".." && !parts.empty() && parts.back() != "..") {
+      parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    if (parts == folderParts) return true;
   }
-  const std::filesystem::path folder{ModuleRegistry::pathPrefix.substr(0, ModuleRegistry::pathPrefix.size() - 1)};
-  return std::mismatch(folder.begin(), folder.end(), parts.begin(), parts.end()).first == folder.end();
+  return false;
 }
 
 /// `name` less a ".cpp".
@@ -55,7 +62,8 @@ std::string layoutNamed(std::string_view name) {
   bool namedByPath = true;
   if (!path.starts_with('/') && path.find(ModuleRegistry::pathPrefix) == path.npos) {
     path.insert(0, ModuleRegistry::pathPrefix);
-    namedByPath = !beginsWithFolder(name) && path == std::filesystem::path{path}.lexically_normal().native();
+    namedByPath =
+        !passesThroughFolder(withoutSource(name)) && path == std::filesystem::path{path}.lexically_normal().native();
   }
   // Looked up here, by the whole path, so that no other module is taken for it.
   try {
