@@ -176,16 +176,20 @@ TEST_F(ResourcesTest, ABrokenImageIsNamedOnce) {
   const std::string jpeg = redJpeg();
   assets.write("empty.png", "");
   assets.write("cut.png", png.substr(0, png.size() - 20));
+  assets.write("garbled.png", png.substr(0, 33) + std::string(png.size() - 33, '\xFF'));
   assets.write("huge.png", std::string{png}.replace(16, 1, "\x7F"));
   assets.write("headless.jpg", jpeg.substr(0, 30));
   assets.write("cut.jpg", jpeg.substr(0, jpeg.size() - 12));
   std::size_t problems = 0;
-  const char* const broken[] = {"absent.png", "ui", "empty.png", "cut.png", "huge.png", "headless.jpg", "cut.jpg"};
+  const char* const broken[] = {"absent.png",  "ui",       "empty.png",    "cut.png",
+                                "garbled.png", "huge.png", "headless.jpg", "cut.jpg"};
   for (const char* path : broken) {
     EXPECT_FALSE(file(path) || file(path)) << path;
     ASSERT_EQ(resources.problems().size(), ++problems) << path;
     EXPECT_THAT(resources.problems().back(), StartsWith(path));
   }
+  // The decoder reports a garbled file as a want of memory, but memory is not short here.
+  EXPECT_THAT(resources.problems(), testing::Contains("garbled.png: truncated or malformed PNG"));
 
   // Nor is it read again, even once it is mended.
   for (const char* path : broken) {
