@@ -492,7 +492,6 @@ std::map<Painted, std::vector<long>> paintFailingEachInTurn(Node& root, const st
 
 // Painted at its own size, so that the fill of its text is the last stroke, which no later check follows.
 constexpr auto text = sizedRoot(24, 16).holds(label("it", "8", 14).size(24, 16).anchor(0, 0));
-constexpr auto texture = alone(image("it", "quad.png"_file));
 
 TEST(FailingAllocation, TextAndAPictureFromTheFolderArePaintedWholeOrAFailureNamedWhicheverOfCairosAllocationsFails) {
 #ifdef LYO_UNDER_ADDRESS_SANITIZER
@@ -506,7 +505,7 @@ TEST(FailingAllocation, TextAndAPictureFromTheFolderArePaintedWholeOrAFailureNam
     std::shared_ptr<Node> root;
     int width;
     int height;
-  } cases[] = {{"a label", create<text>().root, 24, 16}, {"a picture from the folder", create<texture>().root, 6, 4}};
+  } cases[] = {{"a label", create<text>().root, 24, 16}, {"a picture from the folder", create<pictured>().root, 6, 4}};
   for (const auto& [what, root, width, height] : cases) {
     auto ended = paintFailingEachInTurn(*root, folder.root(), width, height);
     EXPECT_THAT(ended[Painted::unnamed], testing::IsEmpty()) << what << ": allocations whose failure went unnamed";
