@@ -56,26 +56,27 @@ with_glyphs() {
   printf "\\0\\x$(printf %02x "$1")" | dd of="$2" bs=1 seek=$((offset + 4)) conv=notrunc status=none
 }
 
+# overwrite FILE TAG BYTE: sets each byte of the font FILE's table TAG to BYTE, written as tr takes it.
+overwrite() {
+  local offset length
+  read -r offset length < <(table "$1" "$2")
+  head -c "$length" /dev/zero | tr '\0' "$3" |
+    dd of="$1" bs=64K seek="$offset" iflag=fullblock oflag=seek_bytes conv=notrunc status=none
+}
+
 # hollowed FILE: writes the game's font to FILE with its glyph tables overwritten by zeros, so that every glyph is
 # whole and has no outline.
 hollowed() {
   cp "$font" "$1"
-  local tag offset length
-  for tag in glyf loca; do
-    read -r offset length < <(table "$1" $tag)
-    dd if=/dev/zero of="$1" bs=64K seek="$offset" count="$length" iflag=count_bytes oflag=seek_bytes conv=notrunc \
-      status=none
-  done
+  overwrite "$1" glyf '\0'
+  overwrite "$1" loca '\0'
 }
 
 # broken FILE: writes the game's font to FILE with each byte of its glyph table set to 0x7F, so that every glyph with
 # an outline claims more contours than there may be.
 broken() {
   cp "$font" "$1"
-  local offset length
-  read -r offset length < <(table "$1" glyf)
-  head -c "$length" /dev/zero | tr '\0' '\177' |
-    dd of="$1" bs=64K seek="$offset" iflag=fullblock oflag=seek_bytes conv=notrunc status=none
+  overwrite "$1" glyf '\177'
 }
 
 succeeds $strip list
